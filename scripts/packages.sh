@@ -1,0 +1,31 @@
+# The Debian packages the project needs, and a function that installs the missing ones. To be sourced.
+
+build_packages=(
+    g++ cmake ninja-build
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+    libsqlite3-dev
+    fonts-liberation
+)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+check_packages=(clang-format clang-tidy git)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    local as_root=()
+    if ((EUID == 0)); then
+        echo "Installing: ${missing[*]}"
+    elif command -v sudo >/dev/null; then
+        echo "Installing through sudo: ${missing[*]}"
+        as_root=(sudo)
+    else
+        echo "There is no sudo here. Please run as root: apt-get install ${missing[*]}" >&2
+        return 1
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,64 @@
+#include "platform/failure.h"
+
+#include "platform/locale.h"
+
+namespace velmora {
+namespace {
+
+Bilingual meaning(Error error) {
+    switch (error) {
+    case Error::InvalidArgument:
+        return {"Ungültiger Wert", "Invalid value"};
+    case Error::Overflow:
+        return {"Überlauf", "Overflow"};
+    case Error::OutOfMemory:
+        return {"Der Arbeitsspeicher reicht nicht", "Not enough memory"};
+    case Error::OutOfRange:
+        return {"Index außerhalb des Bereichs", "Index out of range"};
+    case Error::DivisionByZero:
+        return {"Division durch Null", "Division by zero"};
+    case Error::TypeMismatch:
+        return {"Der Wert hat den falschen Typ", "The value has the wrong type"};
+    case Error::FileNotFound:
+        return {"Datei nicht gefunden", "File not found"};
+    case Error::FileExists:
+        return {"Die Datei gibt es schon", "The file exists already"};
+    case Error::FileAccess:
+        return {"Fehler beim Zugriff auf die Datei", "Cannot access the file"};
+    case Error::MissingObject:
+        return {"Ein benötigtes Objekt fehlt", "A required object is missing"};
+    case Error::NullValue:
+        return {"Ein benötigter Wert fehlt", "A required value is missing"};
+    case Error::InvalidProperty:
+        return {"Ungültige Einstellung", "Invalid setting"};
+    case Error::CannotStart:
+        return {"Das Programm lässt sich nicht starten", "The program cannot be started"};
+    case Error::Printer:
+        return {"Fehler beim Drucken", "Printing failed"};
+    case Error::Database:
+        return {"Datenbankfehler", "Database error"};
+    case Error::NotOurDatabase:
+        return {"Die Datei ist keine Datenbank dieses Programms", "The file is not a database of this program"};
+    case Error::DamagedDatabase:
+        return {"Die Datenbank ist beschädigt", "The database is damaged"};
+    case Error::ConnectionClosed:
+        return {"Die Datenbank ist nicht geöffnet", "The database is not open"};
+    case Error::TextTooLong:
+        return {"Der Text ist zu lang für die Spalte", "The text is too long for the column"};
+    case Error::TransactionLost:
+        return {"Die Änderungen wurden nach einem Fehler zurückgenommen", "The changes were undone after an error"};
+    case Error::DialogCancelled:
+        return {"Abgebrochen", "Cancelled"};
+    case Error::Internal:
+        break;
+    }
+    return {"Interner Fehler", "Internal error"};
+}
+
+} // namespace
+
+Failure::Failure(Error error, const QString& detail)
+    : error_(error), description_(meaning(error).in(userLanguage()) + (detail.isEmpty() ? "" : ": " + detail)),
+      what_(description_.toUtf8()) {}
+
+} // namespace velmora

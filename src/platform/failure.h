@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace velmora {
+
+/// The kinds of run-time failure. The value is the error number that a failure box shows.
+enum class Error {
+    InvalidArgument = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    OutOfRange = 9,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    Internal = 51,
+    FileNotFound = 53,
+    FileExists = 58,
+    FileAccess = 75,
+    MissingObject = 91,
+    NullValue = 94,
+    InvalidProperty = 380,
+    CannotStart = 429,
+    Printer = 482,
+    Database = 3000,
+    NotOurDatabase = 3001,
+    DamagedDatabase = 3002,
+    ConnectionClosed = 3003,
+    TextTooLong = 3004,
+    TransactionLost = 3005,
+    DialogCancelled = 32755,
+};
+
+/// The one exception type of the program. A `Guard` turns it into a box.
+class Failure : public std::exception {
+public:
+    /// `detail` names the file, column or value concerned.
+    explicit Failure(Error error, const QString& detail = {});
+
+    Error error() const { return error_; }
+    int number() const { return static_cast<int>(error_); }
+    /// What went wrong in the user's language, followed by the detail.
+    const QString& description() const { return description_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    Error error_;
+    QString description_;
+    QByteArray what_;
+};
+
+/// Runs `action` and tells whether it ended without a failure, for callers that report in their own words.
+template <typename Action>
+bool succeeds(Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,90 @@
+#include "platform/gui/desktop_user.h"
+
+#include "platform/gui/pointer.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QThread>
+
+namespace velmora {
+namespace {
+
+constexpr qint64 repaintIntervalMilliseconds = 40;
+
+QMessageBox::Icon iconOf(Icon icon) {
+    constexpr QMessageBox::Icon icons[]{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
+                                        QMessageBox::Warning, QMessageBox::Critical};
+    return icons[static_cast<int>(icon)];
+}
+
+QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
+    using enum QMessageBox::StandardButton;
+    constexpr QMessageBox::StandardButtons sets[]{Ok, Ok | Cancel, Yes | No, Yes | No | Cancel};
+    return sets[static_cast<int>(buttons)];
+}
+
+Answer answerOf(int button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+/// A dialog inherits its parent's disabled state, and long commands disable the main window.
+int execute(QDialog& dialog) {
+    const ScopedPointer arrow(Qt::ArrowCursor);
+    QWidget* owner =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (owner && owner->isEnabled())
+        dialog.setParent(owner, dialog.windowFlags());
+    const int result = dialog.exec();
+    dialog.setParent(nullptr);
+    return result;
+}
+
+} // namespace
+
+Answer DesktopUser::ask(const Box& box) {
+    QMessageBox dialog(iconOf(box.icon), box.title, box.text, buttonsOf(box.buttons));
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setDefaultButton(dialog.button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes);
+    if (box.help) {
+        QPushButton* help = dialog.addButton(QMessageBox::Help);
+        help->disconnect();
+        QObject::connect(help, &QPushButton::clicked, &dialog, box.help);
+    }
+    return answerOf(execute(dialog));
+}
+
+QString DesktopUser::input(const QString& title, const QString& prompt, const QString& preset) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(Qt::convertFromPlainText(prompt, Qt::WhiteSpaceNormal));
+    dialog.setTextValue(preset);
+    return execute(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+void DesktopUser::wait(std::chrono::milliseconds time) {
+    QThread::msleep(time.count());
+}
+
+void DesktopUser::repaint() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    sinceRepaint_.start();
+}
+
+void DesktopUser::keepAlive() {
+    if (!sinceRepaint_.isValid() || sinceRepaint_.hasExpired(repaintIntervalMilliseconds))
+        repaint();
+}
+
+} // namespace velmora
