@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/gui/surface.h"
+
+namespace velmora {
+
+/// Writes plain text at an angle, in the font and colour of its surface and as large as level text.
+class clsROTATOR {
+public:
+    /// The surface written on.
+    Surface* Device = nullptr;
+    /// Whole degrees, counter-clockwise.
+    int Angle = 0;
+
+    /// Draws the text, turned about its top-left corner `at`. Throws `Error::MissingObject` without a surface.
+    void Label(const QString& sText, QPointF at) const;
+};
+
+} // namespace velmora
