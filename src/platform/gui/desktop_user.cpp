@@ -1,9 +1,11 @@
 #include "platform/gui/desktop_user.h"
 
+#include "platform/gui/beep.h"
 #include "platform/gui/pointer.h"
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocument>
@@ -39,6 +41,24 @@ Answer answerOf(int button) {
     }
 }
 
+/// A question with Yes and No takes no other answer. Qt would take Esc and the close box for No, and No can mean
+/// "discard my work".
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool escape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        if ((escape || event->type() == QEvent::Close) && button(No) && !button(Cancel) && !clickedButton()) {
+            event->ignore();
+            return true;
+        }
+        return QMessageBox::event(event);
+    }
+};
+
 /// A dialog inherits its parent's disabled state, and long commands disable the main window.
 int execute(QDialog& dialog) {
     const ScopedPointer arrow(Qt::ArrowCursor);
@@ -54,7 +74,7 @@ int execute(QDialog& dialog) {
 } // namespace
 
 Answer DesktopUser::ask(const Box& box) {
-    QMessageBox dialog(iconOf(box.icon), box.title, box.text, buttonsOf(box.buttons));
+    MessageBox dialog(iconOf(box.icon), box.title, box.text, buttonsOf(box.buttons));
     dialog.setTextFormat(Qt::PlainText);
     dialog.setDefaultButton(dialog.button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes);
     if (box.help) {
@@ -62,6 +82,8 @@ Answer DesktopUser::ask(const Box& box) {
         help->disconnect();
         QObject::connect(help, &QPushButton::clicked, &dialog, box.help);
     }
+    if (box.icon == Icon::Warning || box.icon == Icon::Critical)
+        warningBeep();
     return answerOf(execute(dialog));
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every function throws a `Failure` that names the file and the cause.
+
+namespace velmora {
+
+QByteArray readFile(const QString& path);
+
+/// Writes or replaces a file and flushes it to the disk. A kill, a power cut or a full disk leaves the old or the new
+/// file, whole.
+void replaceFile(const QString& path, const QByteArray& content);
+
+/// Renames a file within one file system, in place of any file at `to`. As safe as `replaceFile`.
+void moveFile(const QString& from, const QString& to);
+
+/// Deletes the file if there is one. A write-protected file is refused.
+void removeFile(const QString& path);
+
+/// Creates the folder unless it exists. Its parent must exist.
+void makeFolder(const QString& path);
+
+/// The folder that holds a file or folder, as an absolute path.
+QString parentFolder(const QString& path);
+
+} // namespace velmora
