@@ -3,6 +3,7 @@
 #include "platform/locale.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QTranslator>
