@@ -1,5 +1,7 @@
 #include "platform/guard.h"
 
+#include "platform/refusal.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -33,8 +35,13 @@ Guard::Guard(User& user, QString title, Wording wording)
     : user_(user), title_(std::move(title)), wording_(std::move(wording)) {}
 
 void Guard::report(const std::exception& exception) {
-    const Failure failure = asFailure(exception);
     failed_ = true;
+    if (const auto* refusal = dynamic_cast<const Refusal*>(&exception)) {
+        user_.ask(refusal->box);
+        cancelled_ = true;
+        return;
+    }
+    const Failure failure = asFailure(exception);
     if (contains(silent_, failure.error())) {
         cancelled_ = true;
         return;

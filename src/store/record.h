@@ -15,6 +15,14 @@ inline constexpr std::array sides{Side::Left, Side::Right};
 inline constexpr std::array distributions{Distribution::LeftActive, Distribution::LeftPassive,
                                           Distribution::RightActive, Distribution::RightPassive};
 
+constexpr Side sideOf(Distribution key) {
+    return key == Distribution::LeftActive || key == Distribution::LeftPassive ? Side::Left : Side::Right;
+}
+
+constexpr bool isActive(Distribution key) {
+    return key == Distribution::LeftActive || key == Distribution::RightActive;
+}
+
 /// One `T` for each side.
 template <typename T>
 struct PerSide {

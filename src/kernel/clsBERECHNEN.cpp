@@ -1,0 +1,30 @@
+#include "kernel/clsBERECHNEN.h"
+
+#include "kernel/result_tables.h"
+#include "kernel/scaling.h"
+#include "platform/guard.h"
+#include "store/record_io.h"
+
+namespace velmora {
+
+bool clsBERECHNEN::BERECHNUNG() {
+    // Every stage needs the one before it, so the whole calculation is a single step.
+    bool stored = false;
+    Guard(run_.user, "Auswerten/Neuberechnen", prefix::fehlerTight).step([&] {
+        PGB.setValue(5);
+        const RecordId id = markedRecord(run_.cnnX).value_or(0);
+        RecordInput input = readRecordInput(run_.cnnX, id);
+        PGB.setValue(10);
+        completeDistributions(input);
+        PGB.setValue(20);
+        scaleEarthPressures(input);
+        PGB.setValue(30);
+        if (const std::optional<Solution> solution = iterate(input, run_.user)) {
+            storeSolution(run_.cnnX, id, *solution, PGB);
+            stored = true;
+        }
+    });
+    return stored;
+}
+
+} // namespace velmora
