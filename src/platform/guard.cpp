@@ -23,6 +23,14 @@ bool contains(const std::vector<T>& list, const T& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+/// Adds the item unless the list has it.
+bool isNew(std::vector<QString>& list, const QString& item) {
+    if (contains(list, item))
+        return false;
+    list.push_back(item);
+    return true;
+}
+
 } // namespace
 
 QString failureText(const QString& lead, const Failure& failure) {
@@ -47,11 +55,10 @@ void Guard::report(const std::exception& exception) {
         return;
     }
     const QString text = wording_ ? wording_(failure) : failureText(lead_, failure);
-    if (once_) {
-        if (contains(reported_, text))
-            return;
-        reported_.push_back(text);
-    }
+    if (once_ && !isNew(reported_, text))
+        return;
+    if (causes_ && !isNew(*causes_, failure.description()))
+        return;
     cancelled_ = user_.ask({.title = title_, .text = text, .buttons = Buttons::OkCancel}) == Answer::Cancel;
 }
 

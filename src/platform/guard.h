@@ -38,6 +38,8 @@ public:
 
     /// From now on, a failure that repeats an earlier one of this routine shows no second box.
     void reportEachCauseOnce() { once_ = true; }
+    /// The same across all routines that share the list `causes`, whatever their boxes' wording.
+    void reportEachCauseOnce(std::vector<QString>& causes) { causes_ = &causes; }
     /// From now on, this error ends the routine as Cancel does, without a box.
     void leaveSilentlyOn(Error error) { silent_.push_back(error); }
 
@@ -74,6 +76,7 @@ private:
     Wording wording_;
     std::vector<Error> silent_;
     std::vector<QString> reported_;
+    std::vector<QString>* causes_ = nullptr;
     bool once_ = false;
     bool failed_ = false;
     bool cancelled_ = false;
