@@ -1,0 +1,188 @@
+#include "shell/frmEXPIMP.h"
+
+#include "platform/guard.h"
+#include "platform/gui/pointer.h"
+#include "platform/gui/units.h"
+#include "shell/folder_list.h"
+#include "shell/labels.h"
+#include "store/record_transfer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStorageInfo>
+
+namespace velmora {
+namespace {
+
+constexpr const char* dialogTitle = "Export/Import";
+/// The item data of a record list: the record's key. The item of an empty list has none.
+constexpr int keyRole = Qt::UserRole;
+
+Guard plainGuard(User& user, const QString& title) {
+    Guard guard(user, title, prefix::error);
+    guard.showIcon(Icon::None);
+    return guard;
+}
+
+/// Fills a list with the records of a project.
+void LISTEFUELLEN(Connection& project, QListWidget& list) {
+    list.clear();
+    for (const Row& record : project.query("SELECT [ID],[KEN],[KOM] FROM [E1] WHERE [KEN]<>'M' ORDER BY [KEN]")) {
+        auto* item = new QListWidgetItem(record[1].toText() + " (" + record[2].orEmpty().toText() + ')', &list);
+        item->setData(keyRole, record[0].toInt32());
+    }
+    if (list.count() == 0)
+        list.addItem("<leer>");
+}
+
+/// From the top of the list to its end.
+std::vector<RecordId> selectedRecords(const QListWidget& list) {
+    std::vector<RecordId> records;
+    for (int row = 0; row < list.count(); ++row)
+        if (const QListWidgetItem* item = list.item(row); item->isSelected() && item->data(keyRole).isValid())
+            records.push_back(item->data(keyRole).toInt());
+    return records;
+}
+
+/// The mount points that hold files of users, and the one that `folder` lies on.
+QStringList drives(const QString& folder) {
+    QStringList roots{QStorageInfo(folder).rootPath(), QDir::rootPath()};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.fileSystemType() != "tmpfs" && volume.fileSystemType() != "squashfs" &&
+            QFileInfo(volume.rootPath()).isDir())
+            roots << volume.rootPath();
+    roots.removeAll(QString());
+    roots.removeDuplicates();
+    return roots;
+}
+
+template <typename Control>
+Control* add(QWidget* parent, const char* name, const QRect& place, const QFont& font = arial(11.25)) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    control->setFont(font);
+    return control;
+}
+
+QListWidget* addRecordList(QWidget* parent, const char* name, const QRect& place) {
+    auto* list = add<QListWidget>(parent, name, place, arial(9));
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return list;
+}
+
+/// A frame's caption would take an ampersand for the mark of an access key.
+void setCaption(QGroupBox* frame, QString caption) {
+    frame->setTitle(caption.replace('&', "&&"));
+}
+
+} // namespace
+
+frmEXPIMP::frmEXPIMP(RunContext& run, QString XMDBPFAD, QString& Tag, QWidget* parent)
+    : QDialog(parent), run_(run), workingCopy_(std::move(XMDBPFAD)), tag_(Tag) {
+    build();
+    load();
+}
+
+void frmEXPIMP::build() {
+    setObjectName("frmEXPIMP");
+    setWindowTitle(dialogTitle);
+    setFixedSize(pixels(8535), pixels(5205));
+
+    fraEXP_ = add<QGroupBox>(this, "fraEXP", pixels(120, 150, 3540, 4935), arial(11.25, QFont::Bold));
+    setCaption(fraEXP_, run_.text({"Externes Projekt", "External Project"}));
+    drvEXP_ = add<QComboBox>(fraEXP_, "drvEXP", pixels(270, 480, 3015, 345));
+    dirEXP_ = add<FolderList>(fraEXP_, "dirEXP", pixels(270, 870, 3015, 1620));
+    lstEXP_ = addRecordList(fraEXP_, "lstEXP", pixels(270, 2670, 3015, 1860));
+
+    auto* fraIMP = add<QGroupBox>(this, "fraIMP", pixels(3900, 150, 4500, 4365), arial(11.25, QFont::Bold));
+    setCaption(fraIMP, run_.text({"Aktuelles Projekt: ", "Selected Projekt: "}) + run_.PROJEKT);
+    lstIMP_ = addRecordList(fraIMP, "lstIMP", pixels(240, 450, 4035, 3660));
+
+    const auto addArrow = [&](const char* name, double left, const char* arrow, const char* tip) {
+        auto* button = add<QPushButton>(this, name, pixels(left, 4680, 675, 400), arial(14.25));
+        button->setText(arrow);
+        button->setToolTip(tip);
+        return button;
+    };
+    cmdEXP_ = addArrow("cmdEXP", 3960, "◄", "Export");
+    cmdEXP_->setEnabled(false);
+    auto* cmdIMP = addArrow("cmdIMP", 4710, "►", "Import");
+    auto* cmdSCHLIESSEN = add<QPushButton>(this, "cmdSCHLIESSEN", pixels(6810, 4650, 1600, 400));
+    cmdSCHLIESSEN->setText(run_.text({"Schließen", "Quit"}));
+    cmdSCHLIESSEN->setDefault(true);
+
+    dirEXP_->chosen = std::bind_front(&frmEXPIMP::dirEXP_Change, this);
+    connect(drvEXP_, &QComboBox::textActivated, this, dirEXP_->chosen);
+    connect(cmdEXP_, &QPushButton::clicked, this, [this] { exchange(run_.cnnX, *lstIMP_, *cnnEXP_, *lstEXP_); });
+    connect(cmdIMP, &QPushButton::clicked, this, [this] {
+        if (cnnEXP_)
+            exchange(*cnnEXP_, *lstEXP_, run_.cnnX, *lstIMP_);
+    });
+    connect(cmdSCHLIESSEN, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmEXPIMP::load() {
+    const Hourglass hourglass;
+    Guard guard = plainGuard(run_.user, programName);
+    guard.step([&] { drvEXP_->addItems(drives(run_.projectFolder())); });
+    guard.step([&] { showFolder(run_.PROJEKTSPFAD); });
+    guard.step([&] { LISTEFUELLEN(run_.cnnX, *lstIMP_); });
+}
+
+void frmEXPIMP::dirEXP_Change(const QString& folder) {
+    plainGuard(run_.user, dialogTitle).step([&] { showFolder(folder); });
+}
+
+void frmEXPIMP::showFolder(const QString& folder) {
+    dirEXP_->setPath(folder);
+    lstEXP_->clear();
+    const QFileInfo candidate(folder + '/' + programName + ".mdb");
+    if (!candidate.exists() || candidate == QFileInfo(workingCopy_))
+        return;
+
+    // A database that cannot be opened leaves the project before it as the export target, as the caption says.
+    auto external = std::make_unique<Connection>();
+    openProjectDatabase(*external, candidate.filePath());
+    LISTEFUELLEN(*external, *lstEXP_);
+    cnnEXP_ = std::move(external);
+    setCaption(fraEXP_, run_.text({"Projekt ", "Project "}) + QFileInfo(QDir(folder).dirName()).completeBaseName());
+    cmdEXP_->setEnabled(true);
+}
+
+void frmEXPIMP::exchange(Connection& source, const QListWidget& from, Connection& target, QListWidget& to) {
+    if (from.selectedItems().isEmpty())
+        return;
+    UEBERTRAGEN(source, from, target);
+    plainGuard(run_.user, dialogTitle).step([&] { LISTEFUELLEN(target, to); });
+}
+
+void frmEXPIMP::UEBERTRAGEN(Connection& source, const QListWidget& list, Connection& target) {
+    const Hourglass hourglass;
+    Guard guard = plainGuard(run_.user, dialogTitle);
+    Answer answer = Answer::Ok;
+    for (const RecordId id : selectedRecords(list)) {
+        guard.step([&] {
+            const QString name = recordName(source, id);
+            if (hasRecordNamed(target, name))
+                answer = run_.user.ask({.title = programName,
+                                        .text = "Datensatz " + name + " ist bereits vorhanden!",
+                                        .buttons = Buttons::OkCancel});
+            else
+                copyRecord(source, id, target);
+        });
+        if (answer == Answer::Cancel)
+            return;
+    }
+}
+
+void frmEXPIMP::done(int result) {
+    if (cnnEXP_)
+        tag_ = "OK";
+    cnnEXP_.reset();
+    QDialog::done(result);
+}
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "store/run_context.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+namespace velmora {
+
+class FolderList;
+
+/// The export/import dialog: copies whole records between the working copy and another project's database.
+class frmEXPIMP : public QDialog {
+public:
+    /// The load step; show the dialog with `exec`. `XMDBPFAD` is the working copy. `Tag` is the main window's: it
+    /// becomes "OK" when the dialog closes after an external project was opened in it.
+    frmEXPIMP(RunContext& run, QString XMDBPFAD, QString& Tag, QWidget* parent = nullptr);
+
+    /// The unload step.
+    void done(int result) override;
+
+private:
+    void build();
+    void load();
+    void dirEXP_Change(const QString& folder);
+    /// Goes to the folder and opens the project database in it, if there is one. Throws on failure.
+    void showFolder(const QString& folder);
+    /// Copies the records selected in `from`, then refills `to`.
+    void exchange(Connection& source, const QListWidget& from, Connection& target, QListWidget& to);
+    /// Copies the records selected in the source's list.
+    void UEBERTRAGEN(Connection& source, const QListWidget& list, Connection& target);
+
+    RunContext& run_;
+    QString workingCopy_;
+    QString& tag_;
+    std::unique_ptr<Connection> cnnEXP_; ///< the external project; null until one is open (`BOOFFEN`)
+
+    QGroupBox* fraEXP_ = nullptr;
+    QComboBox* drvEXP_ = nullptr;
+    FolderList* dirEXP_ = nullptr;
+    QListWidget* lstEXP_ = nullptr;
+    QListWidget* lstIMP_ = nullptr;
+    QPushButton* cmdEXP_ = nullptr;
+};
+
+} // namespace velmora
