@@ -59,7 +59,8 @@ void Guard::report(const std::exception& exception) {
         return;
     if (causes_ && !isNew(*causes_, failure.description()))
         return;
-    cancelled_ = user_.ask({.title = title_, .text = text, .buttons = Buttons::OkCancel}) == Answer::Cancel;
+    cancelled_ =
+        user_.ask({.title = title_, .text = text, .icon = icon_, .buttons = Buttons::OkCancel}) == Answer::Cancel;
 }
 
 } // namespace velmora

@@ -42,6 +42,8 @@ public:
     void reportEachCauseOnce(std::vector<QString>& causes) { causes_ = &causes; }
     /// From now on, this error ends the routine as Cancel does, without a box.
     void leaveSilentlyOn(Error error) { silent_.push_back(error); }
+    /// From now on, the box has this icon in place of the warning sign.
+    void showIcon(Icon icon) { icon_ = icon; }
 
     /// True when the step ran to its end.
     template <typename Step>
@@ -77,6 +79,7 @@ private:
     std::vector<Error> silent_;
     std::vector<QString> reported_;
     std::vector<QString>* causes_ = nullptr;
+    Icon icon_ = Icon::Warning;
     bool once_ = false;
     bool failed_ = false;
     bool cancelled_ = false;

@@ -5,11 +5,9 @@
 namespace velmora {
 
 clsADRESSE::clsADRESSE(Language language)
-    : FIRMA1(makerText("FIRMA1", language)), FIRMA2(makerText("FIRMA2", language)),
-      PLZ(makerText("PLZ", language)), STR(makerText("STR", language)),
-      VORSITZ(makerText("VORSITZ", language)), TEL(makerText("TEL", language)),
-      FAX(makerText("FAX", language)), EMAIL(makerText("EMAIL", language)),
-      URL(makerText("URL", language)) {}
+    : FIRMA1(makerText("FIRMA1", language)), FIRMA2(makerText("FIRMA2", language)), PLZ(makerText("PLZ", language)),
+      STR(makerText("STR", language)), VORSITZ(makerText("VORSITZ", language)), TEL(makerText("TEL", language)),
+      FAX(makerText("FAX", language)), EMAIL(makerText("EMAIL", language)), URL(makerText("URL", language)) {}
 
 ContactLines::ContactLines(const clsADRESSE& maker, Language language)
     : address(maker.PLZ + ", " + maker.STR),

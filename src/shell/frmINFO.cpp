@@ -88,7 +88,8 @@ void frmINFO::fill(const RunContext& run, const mdiAUTOSTART* startScreen) {
                           {6, contact.email},
                           {7, contact.web}});
     const QString credit = run.text({"Programmentwicklung: ", "Program developed by: "});
-    setCaptions(lblINFO_, {{0, suiteName}, {5, version.legalNotice}, {6, credit + shortenedCredit(version.developers)}});
+    setCaptions(lblINFO_,
+                {{0, suiteName}, {5, version.legalNotice}, {6, credit + shortenedCredit(version.developers)}});
 
     if (!startScreen)
         throw Failure(Error::MissingObject, mdiAUTOSTART::name);

@@ -12,8 +12,7 @@ namespace velmora {
 class frmINFO : public QDialog {
 public:
     /// The load step; show the box with `exec`. Without a start screen it reports that, and opens half filled.
-    frmINFO(const RunContext& run, const mdiAUTOSTART* startScreen,
-            QWidget* parent = nullptr);
+    frmINFO(const RunContext& run, const mdiAUTOSTART* startScreen, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
