@@ -6,6 +6,7 @@
 namespace velmora {
 
 /// The font whose Latin letters stand for Greek ones. They are drawn as Unicode Greek, so it need not be installed.
+/// Its line is taller than that of other fonts: raised by a tenth of it, its letters stand on their base line.
 inline constexpr const char* symbolFontName = "Symbol";
 
 struct Font {
@@ -31,6 +32,13 @@ double textWidth(const Font& font, const QString& text);
 double lineHeight(const Font& font);
 /// The distance from the top of a line to its base line.
 double ascent(const Font& font);
+
+/// A font at a size so large that no device's pixels bend it. Drawn at `scale` mm per unit, it has the measures above.
+struct OutlineFont {
+    QFont face;
+    double scale;
+};
+OutlineFont outlineFont(const Font& font);
 
 /// The font for a control that should look like text on a picture.
 QFont widgetFont(const Font& font);

@@ -13,8 +13,8 @@ class Picture : public Surface {
 public:
     explicit Picture(QSizeF size = {}) : Surface(Medium::Screen, size) {}
 
-    /// Called at the first change after an image was taken.
-    std::function<void()> onOutdated;
+    /// Called whenever the image would differ from the last one.
+    std::function<void()> onChange;
 
     /// The drawing stays, also what lies beyond the new size.
     void resize(QSizeF size);
@@ -29,7 +29,6 @@ private:
     void changed() override;
 
     Colour background_ = colour::white;
-    mutable bool outdated_ = false;
 };
 
 } // namespace velmora

@@ -29,8 +29,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void followSize();
+
     Picture picture_;
     QRectF area_;
+    /// The picture as last painted; null when it has changed since.
     QImage shown_;
 };
 
