@@ -10,7 +10,16 @@
 #include <span>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
 namespace velmora {
+
+class GridCells;
 
 /// An index column. Its name orders the rows; a value also restricts them, and goes into every row written.
 struct IndexColumn {
@@ -48,6 +57,57 @@ public:
 
     /// The rows under the key context and the index values, with `SPV` as first column. Throws on failure.
     RecordSet DT(const QString& SPV, const Indexes& SPI = {});
+
+    // The control bindings are defined in the library `store_bindings`. The fourth letter is the control: C check box,
+    // F grid, I list box, L label, M combo box, O option button, T text box. A fifth picks the property: C caption,
+    // I index in a control array, L list index, M many rows, S list entry, T text, V value.
+
+    // Control to column. A failure shows a box, changes nothing and gives false. A grid gives one row for each data
+    // row of its column `SPNR`, and none in the empty-table state.
+    bool DFTC(const QString& SPV, const QCheckBox& chkX, const Indexes& SPI = {});
+    bool DFTCC(const QString& SPV, const QCheckBox& chkX, const Indexes& SPI = {});
+    bool DFTCV(const QString& SPV, const QCheckBox& chkX, const Indexes& SPI = {});
+    bool DFTF(const QString& SPV, const GridCells& msgFLX, int SPNR, const Indexes& SPI = {});
+    bool DFTFM(const QString& SPV, const GridCells& msgFLX, int SPNR, const Indexes& SPI = {});
+    bool DFTI(const QString& SPV, const QListWidget& lstX, const Indexes& SPI = {});
+    bool DFTIL(const QString& SPV, const QListWidget& lstX, const Indexes& SPI = {});
+    bool DFTIS(const QString& SPV, const QListWidget& lstX, const Indexes& SPI = {});
+    bool DFTL(const QString& SPV, const QLabel& lblX, const Indexes& SPI = {});
+    bool DFTLC(const QString& SPV, const QLabel& lblX, const Indexes& SPI = {});
+    bool DFTLI(const QString& SPV, const QLabel& lblX, const Indexes& SPI = {});
+    bool DFTM(const QString& SPV, const QComboBox& cboX, const Indexes& SPI = {});
+    bool DFTML(const QString& SPV, const QComboBox& cboX, const Indexes& SPI = {});
+    bool DFTMS(const QString& SPV, const QComboBox& cboX, const Indexes& SPI = {});
+    bool DFTMT(const QString& SPV, const QComboBox& cboX, const Indexes& SPI = {});
+    bool DFTO(const QString& SPV, const QRadioButton& optX, const Indexes& SPI = {});
+    bool DFTOC(const QString& SPV, const QRadioButton& optX, const Indexes& SPI = {});
+    bool DFTOV(const QString& SPV, const QRadioButton& optX, const Indexes& SPI = {});
+    bool DFTT(const QString& SPV, const QLineEdit& txtX, const Indexes& SPI = {});
+    bool DFTTT(const QString& SPV, const QLineEdit& txtX, const Indexes& SPI = {});
+
+    // Column to control. A failed read shows a box and gives false. A missing row or null reads as empty, and a value
+    // that the control cannot take throws. A grid is filled from its first data row, or below row `ZNR`, and grows as
+    // needed; null leaves a cell as it is, and no rows mean the empty-table state.
+    bool DTFC(const QString& SPV, QCheckBox& chkX, const Indexes& SPI = {});
+    bool DTFCC(const QString& SPV, QCheckBox& chkX, const Indexes& SPI = {});
+    bool DTFCV(const QString& SPV, QCheckBox& chkX, const Indexes& SPI = {});
+    bool DTFF(const QString& SPV, GridCells& msgFLX, int SPNR, const Indexes& SPI = {}, int ZNR = 0);
+    bool DTFFM(const QString& SPV, GridCells& msgFLX, int SPNR, const Indexes& SPI = {});
+    bool DTFI(const QString& SPV, QListWidget& lstX, const Indexes& SPI = {});
+    bool DTFIL(const QString& SPV, QListWidget& lstX, const Indexes& SPI = {});
+    bool DTFIS(const QString& SPV, QListWidget& lstX, const Indexes& SPI = {});
+    bool DTFL(const QString& SPV, QLabel& lblX, const Indexes& SPI = {});
+    bool DTFLC(const QString& SPV, QLabel& lblX, const Indexes& SPI = {});
+    bool DTFM(const QString& SPV, QComboBox& cboX, const Indexes& SPI = {});
+    bool DTFML(const QString& SPV, QComboBox& cboX, const Indexes& SPI = {});
+    bool DTFMM(const QString& SPV, QComboBox& cboX, const Indexes& SPI = {});
+    bool DTFMS(const QString& SPV, QComboBox& cboX, const Indexes& SPI = {});
+    bool DTFMT(const QString& SPV, QComboBox& cboX, const Indexes& SPI = {});
+    bool DTFO(const QString& SPV, QRadioButton& optX, const Indexes& SPI = {});
+    bool DTFOC(const QString& SPV, QRadioButton& optX, const Indexes& SPI = {});
+    bool DTFOV(const QString& SPV, QRadioButton& optX, const Indexes& SPI = {});
+    bool DTFT(const QString& SPV, QLineEdit& txtX, const Indexes& SPI = {});
+    bool DTFTT(const QString& SPV, QLineEdit& txtX, const Indexes& SPI = {});
 
     // Variable to column. Afterwards the selection has one row for each value. A failure shows a box and gives false.
     bool DVTA(const QString& SPV, const QDateTime& DTM, const Indexes& SPI = {});
@@ -122,8 +182,10 @@ private:
     template <typename T>
     bool readArray(const QString& SPV, std::span<T> values, const Indexes& SPI);
     /// Hands every value that is not null to `take`, with its row number, each as a step of `guard`.
+    /// Before that, `prepare` is told the number of rows.
     bool readRows(Guard& guard, const QString& SPV, const Indexes& SPI,
-                  const std::function<void(std::size_t, const Value&)>& take);
+                  const std::function<void(std::size_t, const Value&)>& take,
+                  const std::function<void(std::size_t)>& prepare = {});
 
     template <typename Bound, typename Count>
     void indexRange(const char* title, Bound& first, Bound& last, Count& count, const Indexes& SPI);

@@ -50,11 +50,14 @@ bool clsDATEN::readScalar(const QString& SPV, const Indexes& SPI, const std::fun
 }
 
 bool clsDATEN::readRows(Guard& guard, const QString& SPV, const Indexes& SPI,
-                        const std::function<void(std::size_t, const Value&)>& take) {
+                        const std::function<void(std::size_t, const Value&)>& take,
+                        const std::function<void(std::size_t)>& prepare) {
     std::optional<RecordSet> rows;
     guard.step([&] {
         rows.emplace(DT(SPV, SPI));
         requireVectorLength(rows->size());
+        if (prepare)
+            prepare(rows->size());
     });
     if (!rows || !guard.succeeded())
         return false;

@@ -8,12 +8,23 @@
 #include <algorithm>
 
 namespace velmora {
+namespace {
 
-void createProjectDatabase(const QString& path) {
-    QFile schema(":/store/project.sql");
+void createDatabase(const QString& path, const QString& schemaFile) {
+    QFile schema(schemaFile);
     if (!schema.open(QIODevice::ReadOnly))
         throw Failure(Error::FileNotFound, schema.fileName());
     Connection::create(path, QString::fromUtf8(schema.readAll()));
+}
+
+} // namespace
+
+void createProjectDatabase(const QString& path) {
+    createDatabase(path, ":/store/project.sql");
+}
+
+void createDefaultsDatabase(const QString& path) {
+    createDatabase(path, ":/store/defaults.sql");
 }
 
 void openProjectDatabase(Connection& connection, const QString& path) {

@@ -17,6 +17,9 @@ inline constexpr std::array projectTables{"E1", "E2", "E3", "E4", "E5", "E6", "E
 /// Writes an empty project database. Never overwrites any content.
 void createProjectDatabase(const QString& path);
 
+/// Writes a defaults database without presets; data/defaults.sql describes it. Never overwrites any content.
+void createDefaultsDatabase(const QString& path);
+
 /// Opens a project database. A database without its tables is refused and the connection left closed.
 void openProjectDatabase(Connection& connection, const QString& path);
 
