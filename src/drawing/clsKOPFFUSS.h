@@ -52,8 +52,10 @@ public:
 
 private:
     Surface& surface() const;
+    /// The page less its margins.
+    QRectF textArea() const;
     QString labelled(const Bilingual& label, const QString& text) const;
-    QString recordNames();
+    QString recordNames() const;
     void drawHeader();
     void drawFooter();
     void SCHRIFTEINSTELLUNGEN(int size, bool bold = false);

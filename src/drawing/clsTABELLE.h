@@ -1,10 +1,9 @@
 #pragma once
 
 #include "drawing/marked_text.h"
-#include "drawing/table_matrix.h"
+#include "drawing/table_cells.h"
 #include "platform/gui/picture_widget.h"
 
-#include <array>
 #include <optional>
 
 namespace velmora {
@@ -78,8 +77,8 @@ public:
     void FUSSNOTE(const Value& TXT);
 
 private:
-    /// Mean, standard deviation and coefficient of variation of a column.
-    using Statistics = std::array<Value, 3>;
+    /// Between the two lines of a frame or of a double rule.
+    static constexpr float ruleGap = 0.5F;
 
     Surface& surface() const;
     float left() const { return EXDL + ERL; }
@@ -88,12 +87,14 @@ private:
     float blockHeight(int rows) const { return 2 * ERZ + EZH + (rows - 1) * rowStep(); }
 
     bool measure(const TABELLENMATRIX& X);
+    void fillInStatistics(TABELLENMATRIX& X) const;
     void drawHeader(const TABELLENMATRIX& X);
     void drawBody(const TABELLENMATRIX& X);
-    void drawStatistics(TABELLENMATRIX& X);
+    void drawStatistics(const TABELLENMATRIX& X);
     void drawFrame(float y, float height, std::optional<int> headerRows = {});
-    void drawCell(int column, float x, float y, const Value& cell);
-    void TEXT(float X, float Y, const QString& text, Align ARX, Align ARY);
+    void drawRows(const TABELLENMATRIX& X, int first, int last, float blockTop, bool withMarkers);
+    void drawCell(int column, float x, float y, const QString& text);
+    void TEXT(double X, double Y, const QString& text, Align ARX, Align ARY);
 
     void chooseRows(int rows);
     void showScrollBar();
