@@ -1,0 +1,42 @@
+#include "store/example_records.h"
+#include "store/record_io.h"
+
+#include "support/testing.h"
+
+#include <QProcess>
+
+namespace velmora {
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QString output;
+};
+
+Outcome headless(const QStringList& arguments) {
+    QProcess process;
+    process.start(HEADLESS_PROGRAM, arguments);
+    process.waitForFinished(-1);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput()};
+}
+
+TEST(Headless, CalculatesInPlaceAndTellsTheOutcomeByItsExitCode) {
+    TestRun test;
+    const QString file = test.folder.filePath("new.mdb");
+    EXPECT_EQ(headless({"calculate", file}).exitCode, 1) << "no file";
+    ASSERT_EQ(headless({"new", file}).exitCode, 0);
+    EXPECT_EQ(headless({"calculate", file}).exitCode, 1) << "no record";
+
+    openProjectDatabase(test.db, file);
+    addRecord(test.db, "P", "", examplePile().input);
+    EXPECT_EQ(headless({"new", file}).exitCode, 1) << "never overwrites";
+    EXPECT_THAT(headless({"calculate", file}), testing::FieldsAre(0, ""));
+    EXPECT_EQ(test.dump("SELECT count(*) FROM A1 WHERE BONEU AND HH>0"), "1");
+
+    test.db.update("E7", {{"DEZMAX", 0}}, {});
+    EXPECT_THAT(headless({"calculate", file}),
+                testing::FieldsAre(1, "Auswerten: Die maximale Streifenhöhe muss größer als 0 sein.\n"));
+}
+
+} // namespace
+} // namespace velmora
