@@ -1,0 +1,66 @@
+#include "platform/database/database_file.h"
+
+#include "platform/database/connection.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace velmora {
+namespace {
+
+QString journalOf(const QString& path) {
+    const QFileInfo file(path);
+    return (file.isSymLink() ? file.symLinkTarget() : path) + "-journal";
+}
+
+/// Lets a database take back the unfinished transaction of a killed writer, so that it is whole without its journal.
+void recover(const QString& path) {
+    if (QFile::exists(journalOf(path)))
+        succeeds([&] { const Connection reader(path); });
+}
+
+void prepareReplacement(const QString& path) {
+    recover(path);
+    removeFile(journalOf(path));
+}
+
+QByteArray contentOf(const QString& path) {
+    Connection source(path);
+    // A read inside a transaction holds off other writers until the connection closes.
+    source.execute("BEGIN");
+    source.tables();
+    return readFile(path);
+}
+
+} // namespace
+
+void copyDatabase(const QString& from, const QString& to) {
+    const QByteArray content = contentOf(from);
+    prepareReplacement(to);
+    replaceFile(to, content);
+}
+
+void moveDatabase(const QString& from, const QString& to) {
+    recover(from);
+    prepareReplacement(to);
+    moveFile(from, to);
+    if (QFile::exists(journalOf(from)))
+        moveFile(journalOf(from), journalOf(to));
+}
+
+void removeDatabase(const QString& path) {
+    const QString journal = journalOf(path);
+    removeFile(path);
+    removeFile(journal);
+}
+
+void compactDatabase(const QString& path, const QString& scratch) {
+    removeDatabase(scratch);
+    const auto tidyUp = qScopeGuard([&] { succeeds([&] { removeDatabase(scratch); }); });
+    Connection(path).execute("VACUUM INTO ?", {scratch});
+    moveDatabase(scratch, path);
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#include "platform/gui/windows.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPainter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QThread>
+#include <QWindow>
+
+namespace velmora {
+
+void showMaximised(QWidget& window) {
+    // Without a window manager nobody would maximise it.
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
+    const QDeadlineTimer patience(500);
+    while (!window.windowHandle()->isExposed() && !patience.hasExpired()) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    }
+}
+
+QImage screenImage(QWidget& window) {
+    QScreen* screen = window.screen();
+    QPixmap picture = screen->grabWindow(0);
+    if (picture.isNull())
+        return window.grab().toImage();
+    // The box that has just asked for this picture may still be fading out above the window.
+    QPainter(&picture).drawPixmap(window.mapToGlobal(QPoint()) - screen->geometry().topLeft(), window.grab());
+    return picture.toImage();
+}
+
+void setPlainToolTip(QWidget& widget, const QString& text) {
+    widget.setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
+}
+
+} // namespace velmora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velmora {
+
+/// Shows a window maximised, and returns when the window manager has given it its size.
+void showMaximised(QWidget& window);
+
+/// A picture of the screen that the window is on, or of the window alone where the desktop allows no more.
+QImage screenImage(QWidget& window);
+
+/// Sets a tooltip that shows the text as it stands, also one that looks like HTML.
+void setPlainToolTip(QWidget& widget, const QString& text);
+
+} // namespace velmora

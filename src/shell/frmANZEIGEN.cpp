@@ -1,0 +1,87 @@
+#include "shell/frmANZEIGEN.h"
+
+#include "platform/numbers.h"
+#include "shell/dialog_parts.h"
+#include "shell/page_list.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace velmora {
+
+frmANZEIGEN::frmANZEIGEN(const RunContext& run, Workspace& workspace)
+    : QDialog(workspace.window()), workspace_(workspace), pages_(pageList(workspace)), txtSEITE_(new QLineEdit(this)) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(run.text({"Anzeigen", "Show"}));
+    setFont(shellFont());
+    setFixedSize(pixels(3300), pixels(1875));
+
+    const auto addLabel = [&](const char* labelName, const QString& text, QRect place) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(labelName);
+        label->setGeometry(place);
+        return label;
+    };
+    addLabel("lblSEITEN(0)", run.text({"Vorhandene Seiten:", "Available Pages:"}), pixels(240, 300, 2400, 255));
+    addLabel("lblSEITE", run.text({"Anzeigen: ", "Show Page Nr.: "}), pixels(240, 660, 2400, 255));
+    addLabel("Line1", {}, pixels(240, 1200, 2820, 30))->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    QLabel* count = addLabel("lblSEITEN(1)", QString::number(pages_.size()), pixels(2820, 300, 270, 255));
+    count->setAlignment(Qt::AlignRight);
+    QFont bold = font();
+    bold.setBold(true);
+    count->setFont(bold);
+
+    txtSEITE_->setObjectName("txtSEITE");
+    txtSEITE_->setGeometry(pixels(2670, 600, 405, 375));
+    txtSEITE_->setAlignment(Qt::AlignRight);
+    txtSEITE_->setMaxLength(1);
+    txtSEITE_->installEventFilter(this);
+    if (const int page = currentPage(workspace, pages_))
+        txtSEITE_->setText(QString::number(page));
+
+    addOkAndCancel(*this, run.SPRACHE, pixels(210, 1320, 1400, 400), pixels(1710, 1320, 1400, 400));
+    place();
+}
+
+void frmANZEIGEN::place() {
+    const QRect area = parentWidget()->screen()->geometry();
+    move(area.x() + area.width() - width() * 3 / 2, area.y() + area.height() - height() * 2);
+}
+
+bool frmANZEIGEN::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        place();
+        txtSEITE_->setFocus();
+        txtSEITE_->selectAll();
+    }
+    return QDialog::event(event);
+}
+
+bool frmANZEIGEN::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtSEITE_ && event->type() == QEvent::FocusOut)
+        normalisePageNumber();
+    return QDialog::eventFilter(watched, event);
+}
+
+int frmANZEIGEN::normalisePageNumber() {
+    const int typed = toInt16(parseNumber(txtSEITE_->text()).value_or(1));
+    const int page = std::max(1, std::min(typed, static_cast<int>(pages_.size())));
+    txtSEITE_->setText(QString::number(page));
+    return page;
+}
+
+void frmANZEIGEN::accept() {
+    const int page = normalisePageNumber();
+    if (QWidget* chosen = page <= pages_.size() ? workspace_.find(pages_[page - 1]) : nullptr) {
+        workspace_.showWindow(*chosen);
+        for (const QString& other : pages_)
+            if (QWidget* window = workspace_.find(other); window && window != chosen)
+                workspace_.hideWindow(*window);
+    }
+    QDialog::accept();
+}
+
+} // namespace velmora

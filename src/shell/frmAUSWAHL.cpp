@@ -1,0 +1,93 @@
+#include "shell/frmAUSWAHL.h"
+
+#include "platform/guard.h"
+#include "platform/gui/pointer.h"
+#include "platform/gui/windows.h"
+#include "shell/dialog_parts.h"
+#include "shell/tag.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+
+namespace velmora {
+namespace {
+
+constexpr int idRole = Qt::UserRole;
+constexpr int commentRole = Qt::UserRole + 1;
+
+Bilingual captionFor(const QString& request) {
+    if (request == tag::select)
+        return {"Datei/Auswahl", "File/Select"};
+    if (request == tag::open)
+        return {"Datei/Öffnen", "File/Open"};
+    if (request == tag::remove)
+        return {"Datei/Löschen", "File/Delete"};
+    return {"Auswahl", "Auswahl"};
+}
+
+} // namespace
+
+frmAUSWAHL::frmAUSWAHL(RunContext& run, QString& Tag, Workspace& workspace)
+    : QDialog(workspace.window()), run_(run), tag_(Tag), lstKEN_(new QListWidget(this)) {
+    setObjectName("frmAUSWAHL");
+    setWindowTitle(run.text(captionFor(Tag)));
+    setFont(shellFont());
+    setFixedSize(pixels(2565), pixels(4560));
+    move(workspace.window()->pos() + QPoint(workspace.width() / 5, std::max(0, workspace.height() - height()) / 3));
+
+    lstKEN_->setObjectName("lstKEN");
+    lstKEN_->setGeometry(pixels(240, 330, 2070, 2865));
+    lstKEN_->setUniformItemSizes(true);
+    addOkAndCancel(*this, run.SPRACHE, pixels(570, 3390, 1440, 400), pixels(570, 3870, 1440, 400));
+
+    const Hourglass hourglass;
+    Guard(run.user, windowTitle(), prefix::error).step([&] { listRecords(); });
+    connect(lstKEN_, &QListWidget::itemSelectionChanged, this, &frmAUSWAHL::showComment);
+    connect(lstKEN_, &QListWidget::itemClicked, this, &frmAUSWAHL::showComment);
+}
+
+void frmAUSWAHL::listRecords() {
+    QListWidgetItem* marked = nullptr;
+    for (const Row& record : run_.cnnX.query("SELECT [ID],[KEN],[KOM],[AKT] FROM [E1] WHERE [ID]>0 ORDER BY [KEN]")) {
+        auto* entry = new QListWidgetItem(record[1].orEmpty().toText(), lstKEN_);
+        entry->setData(idRole, record[0].toInt32());
+        entry->setData(commentRole, record[2].orEmpty().toText());
+        if (record[3].orEmpty().toBool())
+            marked = entry;
+    }
+    lstKEN_->setCurrentItem(marked);
+}
+
+void frmAUSWAHL::showComment() {
+    const auto selected = lstKEN_->selectedItems();
+    setPlainToolTip(*lstKEN_, selected.isEmpty() ? QString() : selected.front()->data(commentRole).toString());
+}
+
+void frmAUSWAHL::accept() {
+    Guard guard(run_.user, windowTitle(), prefix::error);
+    guard.step([&] {
+        const Hourglass hourglass;
+        Transaction transaction(run_.cnnX);
+        run_.cnnX.execute("UPDATE [E1] SET [AKT]=false WHERE [ID]>0");
+        for (const QListWidgetItem* entry : lstKEN_->selectedItems())
+            run_.cnnX.update("E1", {{"AKT", true}}, {{"ID", entry->data(idRole).toInt()}});
+        transaction.commit();
+    });
+    if (guard.cancelled())
+        return;
+    // After a failure the old mark still stands, and Open or Delete would take a record that was not chosen.
+    if (guard.succeeded())
+        tag_ = tag::ok;
+    QDialog::accept();
+}
+
+void frmAUSWAHL::reject() {
+    tag_ = tag::cancelled;
+    QDialog::reject();
+}
+
+void frmAUSWAHL::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
+
+} // namespace velmora

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/guard.h"
+#include "platform/gui/workspace.h"
+#include "shell/status_bar.h"
+#include "shell/working_copy.h"
+#include "store/project_database.h"
+
+#include <QMainWindow>
+
+namespace velmora {
+
+class mdiAUTOSTART;
+class ProgressBar;
+
+/// The main window. It lives for the whole run and owns the run's state.
+class frmMAIN : public QMainWindow, public MainCommands {
+public:
+    /// Builds menus and status bar; no file is touched before `startUp`.
+    frmMAIN(QString programFolder, User& user, const Clock& clock);
+    ~frmMAIN() override;
+
+    /// The load step. False when the program has to end at once; the user has been told why.
+    bool startUp();
+    /// The exit when the system ends the program: no question, no frame program, and unsaved work stays on disk.
+    void endWithSession();
+    /// Called after the last exit step.
+    std::function<void()> onEnded;
+
+    /// The run settings and the connections `cnnX` and `cnnX_V`.
+    RunContext run;
+    /// Holds the child windows; its size is `ScaleWidth` by `ScaleHeight`.
+    Workspace& workspace;
+    StatusBar& stbMAIN;
+    /// Request to the record dialogs, and their answer (see `tag`).
+    QString Tag;
+    /// The working copy holds changes that the project database lacks.
+    bool BOGEAENDERT = false;
+
+    /// The user's login name in upper case.
+    static QString BENUTZER();
+    /// The folder of the suite's databases.
+    static QString DATENBANKPFAD();
+    /// The path of the working copy. Creates its folders.
+    QString XMDBPFAD() const { return workingCopy_.path(); }
+    /// A menu or menu item by its name, for instance "mnuNEU".
+    QAction& menuItem(const QString& name) const;
+
+    void mnuBEENDEN_Click() override;
+    void stbMAIN_PanelClick(Panel panel) override;
+    void hidePanel(Panel panel) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    /// Who closes the window (`UnloadMode`).
+    enum class Closer { CloseBox, Command };
+
+    // frmMAIN.cpp
+    /// Shows the marked records in panel 6.
+    void DATENSATZANZEIGE();
+    /// The guard of a menu command: its boxes bear the item's caption.
+    Guard guardOf(const QString& item) const;
+    /// Switches File, Evaluate and Extras together.
+    void setMenusEnabled(bool enabled);
+    /// The start screen; the first call loads and shows it.
+    mdiAUTOSTART& startScreen();
+    ProgressBar& progressBar();
+
+    // frmMAIN_menus.cpp
+    void buildMenus();
+
+    // frmMAIN_start.cpp
+    bool joinSuite(Guard& guard);
+    void chooseDevelopmentProject();
+    void provideWorkingCopy();
+
+    // frmMAIN_save.cpp
+    /// True when the project database has been replaced.
+    bool save();
+    void mnuSPEICHERN_Click();
+    void mnuKOMPRIMIEREN_Click();
+
+    // frmMAIN_exit.cpp
+    void mnuSCHLIESSEN_Click();
+    /// The whole exit. False when the program stays open.
+    bool leave(Closer closer);
+    bool QueryUnload(Closer closer);
+    void Unload(bool keepWorkingCopy);
+
+    // frmMAIN_records.cpp
+    /// Shows the record list for a request of `tag`. True when the user has confirmed it.
+    bool chooseRecord(const char* request);
+    void mnuAUSWAHL_Click();
+    void mnuEXPIMP_Click();
+    void mnuLOESCHEN_Click();
+
+    // frmMAIN_evaluate.cpp
+    void mnuAUSWERTEN_Click();
+    void mnuEINGABEGRAFIK_Click();
+    void mnuBERECHNEN_Click();
+    void mnuNEUBERECHNEN_Click();
+    /// Shows a loaded page and the commands that work on pages.
+    void showPage(const QString& name);
+
+    // frmMAIN_panels.cpp
+    void openPageChooser();
+    void copyScreen(Guard& guard);
+    void closePages();
+
+    const QString programFolder_;
+    WorkingCopy workingCopy_;
+    Connection cnnX_A_;     ///< the suite database; closed in development mode
+    bool BORAHMEN_ = false; ///< the exit starts the frame program
+    bool ended_ = false;
+};
+
+} // namespace velmora

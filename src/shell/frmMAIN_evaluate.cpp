@@ -1,0 +1,92 @@
+// The Evaluate menu: the road from a stored record to its pages.
+
+#include "shell/frmMAIN.h"
+
+#include "kernel/clsBERECHNEN.h"
+#include "shell/long_operation.h"
+
+#include <QAction>
+
+namespace velmora {
+namespace {
+
+std::vector<RecordId> markedRecords(Connection& connection) {
+    std::vector<RecordId> ids;
+    for (const Row& row : connection.query("SELECT [ID] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"))
+        ids.push_back(row[0].toInt32());
+    return ids;
+}
+
+/// A record without a result header gets one that says that it has no results.
+bool hasCurrentResults(Connection& connection, RecordId id) {
+    const auto header = connection.query("SELECT [BONEU] FROM [A1] WHERE [ID]=?", {id});
+    if (header.empty())
+        resetResultHeader(connection, id);
+    return !header.empty() && !header[0][0].orEmpty().toBool();
+}
+
+} // namespace
+
+void frmMAIN::mnuAUSWERTEN_Click() {
+    const Hourglass hourglass;
+    bool oneMarked = false;
+    bool hasResults = false;
+    guardOf("mnuAUSWERTEN").step([&] {
+        const std::vector<RecordId> marked = markedRecords(run.cnnX);
+        oneMarked = marked.size() == 1;
+        hasResults = oneMarked && hasCurrentResults(run.cnnX, marked.front());
+    });
+    menuItem("mnuEINGABEGRAFIK").setEnabled(oneMarked);
+    menuItem("mnuBERECHNEN").setEnabled(hasResults);
+    menuItem("mnuNEUBERECHNEN").setEnabled(oneMarked);
+}
+
+void frmMAIN::mnuEINGABEGRAFIK_Click() {
+    Guard guard = guardOf("mnuEINGABEGRAFIK");
+    LongOperation operation(*this, progressBar(), run.user);
+    guard.step([&] { operation.finish(); });
+    operation.enableWindow();
+    guard.step([&] { showPage("mdiESEITE1"); });
+}
+
+void frmMAIN::mnuBERECHNEN_Click() {
+    Guard guard = guardOf("mnuBERECHNEN");
+    LongOperation operation(*this, progressBar(), run.user);
+    operation.enableWindow();
+    guard.step([&] { showPage("mdiSEITE1"); });
+    guard.step([&] { operation.finish(); });
+}
+
+void frmMAIN::mnuNEUBERECHNEN_Click() {
+    Guard guard = guardOf("mnuNEUBERECHNEN");
+    LongOperation operation(*this, progressBar(), run.user);
+    RecordId id = 0;
+    bool calculated = false;
+    guard.step([&] {
+        id = markedRecords(run.cnnX).at(0);
+        resetResultHeader(run.cnnX, id);
+    });
+    guard.step([&] { calculated = clsBERECHNEN(run, progressBar()).BERECHNUNG(); });
+    if (!calculated)
+        return;
+    BOGEAENDERT = true;
+
+    operation.enableWindow();
+    guard.step([&] { showPage("mdiSEITE1"); });
+    // Only now: a page that loads while BONEU is true stores its default diagram settings.
+    guard.step([&] { run.cnnX.update("A1", {{"BONEU", false}}, {{"ID", id}}); });
+    guard.step([&] { operation.finish(); });
+}
+
+void frmMAIN::showPage(const QString& name) {
+    BOGEAENDERT = true;
+    menuItem("mnuDATEI").setEnabled(false);
+    stbMAIN.showPanels(pagePanels);
+    if (QWidget* page = workspace.find(name)) {
+        workspace.showWindow(*page);
+        // A page does this when it becomes active, but it may have been active before.
+        hidePanel(Panel::AutoCad);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,69 @@
+// File/Save and Extras/Compact.
+
+#include "shell/frmMAIN.h"
+
+#include "platform/gui/help_viewer.h"
+#include "platform/gui/pointer.h"
+#include "platform/numbers.h"
+
+#include <QAction>
+
+namespace velmora {
+namespace {
+
+/// Above this size in MB, saving offers to compact first.
+constexpr float largeDatabase = 10;
+constexpr int compactionHelpTopic = 34;
+
+constexpr Bilingual compactFirst{"Datenbank hat %1 MB erreicht! \nSoll die Datei komprimiert werden?",
+                                 "Database reaches %1 MB! \nDo you want to compact the file?"};
+constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
+                              "Database was compact about %1 % to %2 MB!"};
+
+double percentSaved(float before, float after) {
+    return before > 0 ? roundHalfEven((static_cast<double>(before) - after) * 100 / before, 1) : 0;
+}
+
+} // namespace
+
+void frmMAIN::mnuSPEICHERN_Click() {
+    save();
+}
+
+bool frmMAIN::save() {
+    const QString title = menuItem("mnuSPEICHERN").text();
+    const auto help = [&] {
+        guardOf("mnuSPEICHERN").step([&] {
+            showHelp(*this, "?/Hilfe", programFolder_ + '/' + programName + ".hlp", run.SPRACHE, compactionHelpTopic);
+        });
+    };
+
+    Guard guard = guardOf("mnuSPEICHERN");
+    guard.step([&] {
+        const float size = workingCopy_.megabytes();
+        const Box offer{title, run.text(compactFirst).arg(numberText(size)), Icon::Question, Buttons::YesNo, help};
+        if (size > largeDatabase && run.user.ask(offer) == Answer::Yes)
+            mnuKOMPRIMIEREN_Click();
+    });
+    return guard.step([&] {
+        const Hourglass hourglass;
+        workingCopy_.saveToProject();
+        BOGEAENDERT = false;
+    });
+}
+
+void frmMAIN::mnuKOMPRIMIEREN_Click() {
+    const Hourglass hourglass;
+    guardOf("mnuKOMPRIMIEREN").step([&] {
+        const float before = workingCopy_.megabytes();
+        run.cnnX.close();
+        workingCopy_.compact();
+        const float after = workingCopy_.megabytes();
+        const QString report = run.text(compacted).arg(numberText(percentSaved(before, after)), numberText(after));
+        run.user.ask({menuItem("mnuKOMPRIMIEREN").text(), report, Icon::Information});
+    });
+    // Under a guard of its own, because the connection must come back after Cancel too.
+    guardOf("mnuKOMPRIMIEREN").step([&] { workingCopy_.open(run.cnnX); });
+}
+
+} // namespace velmora

@@ -1,0 +1,106 @@
+// Start-up.
+
+#include "shell/frmMAIN.h"
+
+#include "platform/files.h"
+#include "platform/gui/beep.h"
+#include "platform/gui/windows.h"
+#include "shell/mdiAUTOSTART.h"
+#include "store/suite.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+namespace {
+
+constexpr Bilingual runningAlready{"Programm %1 läuft bereits!", "Program %1 is already running!"};
+constexpr Bilingual notFromFrame{"Programm %1 kann nur über das Rahmenprogramm ausgeführt werden!",
+                                 "Program %1 can used only via the frame program!"};
+constexpr Bilingual noProjectFolder{"Projektsverzeichnis %1 existiert nicht!", "Project directory %1 dosn't exist!"};
+constexpr Bilingual noTemplate{"Die leere Datenbank %1.mdb existiert nicht!\nKarvestos muß neu installiert werden!",
+                               "The empty database %1.mdb dosn't exist!\nKarvesto has to be installed again!"};
+constexpr Bilingual interrupted{
+    "Programm wurde während der Ausführung unterbrochen!\n"
+    "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?",
+    "Program was interuped during the execution!\nDo you want to save the changes till the interuption?"};
+
+/// Tells the user why the program cannot run. Always false.
+bool refuse(const RunContext& run, const Bilingual& reason, const QString& subject = programName) {
+    run.user.warn(programName, run.text(reason).arg(subject));
+    return false;
+}
+
+} // namespace
+
+bool frmMAIN::startUp() {
+    setWarningBeep(false);
+    run.developmentMode = isDevelopmentMode(programFolder_);
+    Guard guard(run.user, programName, prefix::error);
+
+    // The lock comes first, so that a second run leaves the user's row in the suite database alone as well.
+    bool alone = true;
+    guard.step([&] { alone = workingCopy_.lock(run.user); });
+    if (!alone)
+        return refuse(run, runningAlready);
+
+    if (run.developmentMode)
+        chooseDevelopmentProject();
+    else if (!joinSuite(guard))
+        return false;
+
+    guard.step([&] {
+        stbMAIN.setInfo(InfoPanel::Folder, shortenedFolder(run.PROJEKTSPFAD), run.PROJEKTSPFAD);
+        stbMAIN.setInfo(InfoPanel::Project, run.PROJEKT, run.BEARBEITER);
+        stbMAIN.setInfo(InfoPanel::Program, programName, programTitle);
+    });
+    guard.step([&] { provideWorkingCopy(); });
+    guard.step([&] {
+        workingCopy_.open(run.cnnX);
+        DATENSATZANZEIGE();
+    });
+    showMaximised(*this);
+    guard.step([&] { startScreen(); });
+    return true;
+}
+
+bool frmMAIN::joinSuite(Guard& guard) {
+    std::optional<AdminRow> row;
+    guard.step([&] { cnnX_A_.open(suiteDatabaseIn(DATENBANKPFAD())); });
+    guard.step([&] { run.cnnX_V.open(defaultsDatabaseIn(DATENBANKPFAD())); });
+    guard.step([&] { row = readAdminRow(cnnX_A_, BENUTZER()); });
+    if (guard.cancelled())
+        return true;
+    if (!row)
+        return refuse(run, notFromFrame);
+
+    guard.step([&] { setRunningProgram(cnnX_A_, BENUTZER(), programName); });
+    if (guard.cancelled())
+        return true;
+    run.PROJEKTSPFAD = row->PROJEKTSPFAD;
+    run.PROJEKT = row->PROJEKT;
+    run.BEARBEITER = row->BEARBEITER;
+
+    if (!QFileInfo(run.projectFolder()).isDir())
+        return refuse(run, noProjectFolder, run.PROJEKT);
+    if (!QFileInfo(programFolder_ + '/' + programName + ".mdb").isFile())
+        return refuse(run, noTemplate);
+    return true;
+}
+
+void frmMAIN::chooseDevelopmentProject() {
+    run.PROJEKTSPFAD = parentFolder(programFolder_);
+    run.PROJEKT = "TE0000.00";
+    run.BEARBEITER = BENUTZER();
+}
+
+void frmMAIN::provideWorkingCopy() {
+    const Box keepChanges{programName, run.text(interrupted), Icon::Question, Buttons::YesNo};
+    if (workingCopy_.chooseProject(run.projectDatabase()) && run.user.ask(keepChanges) != Answer::No) {
+        workingCopy_.keepLeftover();
+        BOGEAENDERT = true;
+    } else {
+        workingCopy_.copyFromProject();
+    }
+}
+
+} // namespace velmora

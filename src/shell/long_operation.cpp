@@ -1,0 +1,38 @@
+#include "shell/long_operation.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::chrono::milliseconds fullBarTime{1500};
+
+} // namespace
+
+LongOperation::LongOperation(QWidget& window, ProgressBar& bar, User& user)
+    : window_(window), bar_(bar), user_(user), focus_(window.focusWidget()) {
+    window_.setEnabled(false);
+    bar_.show();
+    user_.repaint();
+}
+
+LongOperation::~LongOperation() {
+    enableWindow();
+    bar_.hide();
+}
+
+void LongOperation::enableWindow() {
+    if (window_.isEnabled())
+        return;
+    window_.setEnabled(true);
+    if (focus_)
+        focus_->setFocus();
+}
+
+void LongOperation::finish() {
+    bar_.setValue(100);
+    user_.repaint();
+    user_.wait(fullBarTime);
+    bar_.hide();
+    bar_.setValue(0);
+}
+
+} // namespace velmora

@@ -1,0 +1,21 @@
+#include "platform/gui/application.h"
+#include "platform/gui/desktop_user.h"
+#include "platform/gui/session_end.h"
+#include "shell/frmMAIN.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    DesktopUser user;
+    const Clock clock;
+    frmMAIN window(QApplication::applicationDirPath(), user, clock);
+    window.onEnded = [] { QApplication::exit(EXIT_SUCCESS); };
+    const SessionEnd sessionEnd([&] { window.endWithSession(); });
+    return window.startUp() ? QApplication::exec() : EXIT_FAILURE;
+}

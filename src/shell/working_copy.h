@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/database/connection.h"
+#include "platform/file_lock.h"
+#include "platform/user.h"
+
+namespace velmora {
+
+/// The user's working copy of the project database, and the folder it lives in:
+///
+///     VELMORA.mdb        the copy
+///     VELMORA.origin     the project it belongs to; written before the copy and removed after it
+///     VELMORA.running    locked while a run is in use
+///     VELMORA.lock       locked until that run has also cleared up
+///     UNTERBROCHEN/      copies that interrupted runs left for other projects
+///
+/// Only a copy that this object has made or kept can be opened, saved, compacted or deleted.
+class WorkingCopy {
+public:
+    WorkingCopy(QString programFolder, QString userName);
+
+    /// The copy's path. Creates the user's folder.
+    QString path() const;
+
+    /// Takes the folder for this run; false when another run is using it. Waits for a run that is closing.
+    bool lock(User& user);
+    /// From now on a new run waits for this one instead of being turned away.
+    void announceClosing();
+    void unlock();
+
+    /// Chooses the project. A copy that was left for another project is set aside, and one that was set aside for
+    /// this project comes back. True when an interrupted run has left a copy of this project.
+    bool chooseProject(const QString& projectDatabase);
+    /// Goes on with the copy that an interrupted run has left.
+    void keepLeftover();
+    /// Starts from the project database. A leftover is given up only when that database is sound.
+    void copyFromProject();
+
+    bool isOurs() const { return ours_; }
+    void open(Connection& connection) const;
+    /// In millions of bytes, to one decimal place.
+    float megabytes() const;
+    /// Replaces the project database by the copy. A damaged copy is refused.
+    void saveToProject() const;
+    /// The copy's connection must be closed meanwhile.
+    void compact() const;
+    /// Deletes the copy, if it is ours. Its connection must be closed.
+    void remove();
+
+private:
+    QString folder() const;
+    QString file(const char* ending) const;
+    /// Where the copy of the project with this origin waits while another project is being worked on.
+    QString shelfFor(const QString& origin) const;
+    const QString& project() const;
+    void requireOurs() const;
+
+    QString programFolder_;
+    QString userName_;
+    FileLock running_;
+    FileLock files_;
+    QString project_; ///< the project database; empty until the folder is ready for it
+    bool ours_ = false;
+};
+
+} // namespace velmora
