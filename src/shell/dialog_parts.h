@@ -8,13 +8,6 @@
 
 namespace velmora {
 
-/// The font of the status bar and of the main window's dialogs.
-inline QFont shellFont() {
-    QFont font("Arial");
-    font.setPointSizeF(11.25);
-    return font;
-}
-
 /// Adds `cmdOK`, which accepts the dialog and is its default button, and `cmdABBRECHEN`, which rejects it.
 inline void addOkAndCancel(QDialog& dialog, Language language, QRect okPlace, QRect cancelPlace) {
     const auto add = [&](const char* name, const Bilingual& caption, QRect place, void (QDialog::*action)()) {

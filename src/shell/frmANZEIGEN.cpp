@@ -2,10 +2,10 @@
 
 #include "platform/numbers.h"
 #include "shell/dialog_parts.h"
+#include "shell/labels.h"
 #include "shell/page_list.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -16,23 +16,22 @@ frmANZEIGEN::frmANZEIGEN(const RunContext& run, Workspace& workspace)
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(run.text({"Anzeigen", "Show"}));
-    setFont(shellFont());
+    setFont(arial(11.25));
     setFixedSize(pixels(3300), pixels(1875));
 
-    const auto addLabel = [&](const char* labelName, const QString& text, QRect place) {
-        auto* label = new QLabel(text, this);
-        label->setObjectName(labelName);
-        label->setGeometry(place);
-        return label;
-    };
-    addLabel("lblSEITEN(0)", run.text({"Vorhandene Seiten:", "Available Pages:"}), pixels(240, 300, 2400, 255));
-    addLabel("lblSEITE", run.text({"Anzeigen: ", "Show Page Nr.: "}), pixels(240, 660, 2400, 255));
-    addLabel("Line1", {}, pixels(240, 1200, 2820, 30))->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    QLabel* count = addLabel("lblSEITEN(1)", QString::number(pages_.size()), pixels(2820, 300, 270, 255));
+    setCaption(addLabel(this, "lblSEITEN(0)", font(), {pixels(240), pixels(300)}),
+               run.text({"Vorhandene Seiten:", "Available Pages:"}));
+    setCaption(addLabel(this, "lblSEITE", font(), {pixels(240), pixels(660)}),
+               run.text({"Anzeigen: ", "Show Page Nr.: "}));
+
+    QLabel* count = addLabel(this, "lblSEITEN(1)", arial(11.25, QFont::Bold));
+    count->setGeometry(pixels(2820, 300, 270, 255));
     count->setAlignment(Qt::AlignRight);
-    QFont bold = font();
-    bold.setBold(true);
-    count->setFont(bold);
+    count->setText(QString::number(pages_.size()));
+
+    QLabel* divider = addLabel(this, "Line1", font());
+    divider->setGeometry(pixels(240, 1200, 2820, 30));
+    divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
     txtSEITE_->setObjectName("txtSEITE");
     txtSEITE_->setGeometry(pixels(2670, 600, 405, 375));

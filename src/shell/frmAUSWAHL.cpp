@@ -4,6 +4,7 @@
 #include "platform/gui/pointer.h"
 #include "platform/gui/windows.h"
 #include "shell/dialog_parts.h"
+#include "shell/labels.h"
 #include "shell/tag.h"
 
 #include <QCloseEvent>
@@ -31,7 +32,7 @@ frmAUSWAHL::frmAUSWAHL(RunContext& run, QString& Tag, Workspace& workspace)
     : QDialog(workspace.window()), run_(run), tag_(Tag), lstKEN_(new QListWidget(this)) {
     setObjectName("frmAUSWAHL");
     setWindowTitle(run.text(captionFor(Tag)));
-    setFont(shellFont());
+    setFont(arial(11.25));
     setFixedSize(pixels(2565), pixels(4560));
     move(workspace.window()->pos() + QPoint(workspace.width() / 5, std::max(0, workspace.height() - height()) / 3));
 

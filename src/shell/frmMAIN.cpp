@@ -2,7 +2,7 @@
 
 #include "shell/frmMAIN.h"
 
-#include "platform/account.h"
+#include "platform/system.h"
 #include "shell/mdiAUTOSTART.h"
 #include "store/suite.h"
 
@@ -29,12 +29,12 @@ frmMAIN::frmMAIN(QString programFolder, User& user, const Clock& clock)
 
 frmMAIN::~frmMAIN() {
     // Windows and dialogs refer to `run`, which would otherwise go before them.
-    while (auto* child = findChild<QWidget*>(Qt::FindDirectChildrenOnly))
+    while (auto* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete child;
 }
 
 QString frmMAIN::BENUTZER() {
-    return userName();
+    return loginName();
 }
 
 QString frmMAIN::DATENBANKPFAD() {
@@ -67,7 +67,7 @@ void frmMAIN::setMenusEnabled(bool enabled) {
 mdiAUTOSTART& frmMAIN::startScreen() {
     if (QWidget* loaded = workspace.find(mdiAUTOSTART::name))
         return static_cast<mdiAUTOSTART&>(*loaded);
-    auto& screen = workspace.load(std::make_unique<mdiAUTOSTART>(run, programFolder_, workspace.size()));
+    auto& screen = workspace.load(std::make_unique<mdiAUTOSTART>(run, workspace.size()));
     workspace.showWindow(screen);
     return screen;
 }

@@ -50,8 +50,8 @@ bool frmMAIN::leave(Closer closer) {
 
 bool frmMAIN::QueryUnload(Closer closer) {
     if (BOGEAENDERT) {
-        const Answer answer = run.user.ask(
-            {menuItem("mnuBEENDEN").text(), run.text(saveChanges).arg(run.PROJEKT), Icon::Question, Buttons::YesNoCancel});
+        const Answer answer = run.user.ask({menuItem("mnuBEENDEN").text(), run.text(saveChanges).arg(run.PROJEKT),
+                                            Icon::Question, Buttons::YesNoCancel});
         if (answer == Answer::Cancel || (answer == Answer::Yes && !save()))
             return false;
     }

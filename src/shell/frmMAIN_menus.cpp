@@ -39,7 +39,11 @@ void frmMAIN::buildMenus() {
         {1, "mnuBEENDEN", {"&Beenden", "&Quit"}, &frmMAIN::mnuBEENDEN_Click},
 
         {0, "mnuAUSWERTEN", {"&Auswerten", "&Evaluate"}, &frmMAIN::mnuAUSWERTEN_Click},
-        {1, "mnuEINGABEGRAFIK", {"&Eingabegrafik", "&Graphics of Input Data"}, &frmMAIN::mnuEINGABEGRAFIK_Click, greyedOut},
+        {1,
+         "mnuEINGABEGRAFIK",
+         {"&Eingabegrafik", "&Graphics of Input Data"},
+         &frmMAIN::mnuEINGABEGRAFIK_Click,
+         greyedOut},
         {1, "mnuBERECHNEN", {"&Berechnen", "&Calculate"}, &frmMAIN::mnuBERECHNEN_Click},
         {1, "mnuMBERECHNEN", {"&MBerechnen", "Calculate &Multiple"}, nullptr, greyedOut},
         {1, "mnuFBERECHNEN", {"&FBerechnen", "Calculate &Next"}, nullptr, greyedOut},

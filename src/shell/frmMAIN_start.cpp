@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/gui/beep.h"
 #include "platform/gui/windows.h"
-#include "shell/mdiAUTOSTART.h"
+#include "platform/maker.h"
 #include "store/suite.h"
 
 #include <QFileInfo>

@@ -23,8 +23,8 @@ QString bitmapFile(const QString& folder, const QString& name) {
 
 QString askScreenCopyName(User& user, const QString& folder, const QString& records) {
     const QString proposal = withoutSeparators(records) + "-1";
-    return user.input("KOPIE", "Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: " + bitmapFile(folder, proposal),
-                      proposal);
+    return user.input(
+        "KOPIE", "Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: " + bitmapFile(folder, proposal), proposal);
 }
 
 void saveScreenCopy(QWidget& window, const QString& folder, const QString& name) {

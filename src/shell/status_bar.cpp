@@ -1,7 +1,8 @@
 #include "shell/status_bar.h"
 
+#include "platform/gui/units.h"
 #include "platform/gui/windows.h"
-#include "shell/dialog_parts.h"
+#include "shell/labels.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -52,7 +53,7 @@ constexpr std::array commandDesigns{
 StatusBar::StatusBar(const RunContext& run, std::function<void(Panel)> click, QWidget* parent)
     : QWidget(parent), user_(run.user), click_(std::move(click)) {
     setObjectName("stbMAIN");
-    setFont(shellFont());
+    setFont(arial(11.25));
     setFixedHeight(barHeight);
 
     auto* row = new QHBoxLayout(this);
