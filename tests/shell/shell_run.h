@@ -40,7 +40,7 @@ protected:
     /// The texts of the visible command panels.
     QStringList visiblePanels() const;
 
-    /// The rows of a query as `TestRun::dump` gives them, from the open working copy or from a file.
+    /// The rows of a query as `dumpOf` gives them, from the open working copy or from a file.
     QString dump(const QString& sql) { return dumpOf(db(), sql); }
     static QString dump(const QString& file, const QString& sql);
 

@@ -15,7 +15,7 @@ TestRun::TestRun(const QString& localeName) : locale(localeName) {
     openProjectDatabase(db, run.projectDatabase());
 }
 
-QString TestRun::dump(const QString& sql) {
+QString dumpOf(Connection& db, const QString& sql) {
     const ScopedLocale withPoint("en_US");
     QStringList rows;
     for (const Row& row : db.query(sql)) {

@@ -29,12 +29,14 @@ struct RecordedProgress : Progress {
     void setValue(float percent) override { values.push_back(percent); }
 };
 
+/// The rows of a query as text: columns joined by "|", rows by ";", numbers with a point.
+QString dumpOf(Connection& db, const QString& sql);
+
 /// A run on the empty database of project "P1" in a temporary folder, edited by "Prüfer".
 struct TestRun {
     explicit TestRun(const QString& localeName = "de_DE");
 
-    /// The rows of a query on the project as text: columns joined by "|", rows by ";", numbers with a point.
-    QString dump(const QString& sql);
+    QString dump(const QString& sql) { return dumpOf(db, sql); }
 
     ScopedLocale locale;
     QTemporaryDir folder;
