@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/page.h"
+#include "pages/sketch/summary_tables.h"
 
 namespace velmora {
 
@@ -27,6 +28,11 @@ public:
 private:
     void readRecord() override;
     void draw(int number, const Canvas& canvas) override;
+
+    RecordInput input_;
+    SummaryTables tables_;
+    /// The pressure scale in kN/m per 10 mm, which the sketch leaves for the legend.
+    float DRUCKMASSSTAB = 0;
 };
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "pages/page.h"
+#include "pages/result/stored_result.h"
+#include "pages/sketch/summary_tables.h"
 
 namespace velmora {
 
@@ -21,6 +23,12 @@ public:
 private:
     void readRecord() override;
     void draw(int number, const Canvas& canvas) override;
+
+    RecordInput input_;
+    StoredResult result_;
+    SummaryTables tables_;
+    /// The pressure scale in kN/m per 10 mm, which the sketch leaves for the legend.
+    float DRUCKMASSSTAB = 0;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/page.h"
+#include "pages/result/force_diagrams.h"
 
 namespace velmora {
 
@@ -23,6 +24,9 @@ public:
 private:
     void readRecord() override;
     void draw(int number, const Canvas& canvas) override;
+
+    StoredResult result_;
+    SharedAxes axes_;
 };
 
 } // namespace velmora

@@ -1,0 +1,152 @@
+#include "pages/sketch/sketch.h"
+
+#include "kernel/arithmetic.h"
+#include "pages/sketch/pens.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velmora {
+namespace {
+
+constexpr DiagramSettings defaults{
+    .OX = Orientation::Normal, .OY = Orientation::Reversed, .RL = 10, .RR = 10, .RO = 10, .RU = 10, .MYMX = 1};
+
+/// What the window keeps free, in m.
+constexpr float roomAboveHead = 2;
+constexpr float roomBelowBottom = 1;
+constexpr float roomBesidePressures = 1;
+
+constexpr float levelMarkHeight = 1.7F; // mm
+
+float outward(Side side) {
+    return side == Side::Left ? -1 : 1;
+}
+
+} // namespace
+
+void Sketch::drawAxes(float bottom) {
+    xAxis = axisOver(candidates::sketchX, "x [m]", Grid::None);
+    yAxis = axisOver(candidates::sketchZ, "z [m]", Grid::None);
+    EBOXMIN = EBOXMAX = EBOYMIN = EBOYMAX = startFrom(defaults);
+    const float B = input_.body.B;
+    const float top = std::min({-roomAboveHead, input_.settings.Z1, input_.settings.Z2});
+    SKALEN(Scaling::FitData, std::array{-2 * B, 2 * B}, std::array{top, bottom + roomBelowBottom});
+    window_ = row.read();
+}
+
+void Sketch::drawGround() {
+    const PerSide<float> levels{input_.settings.Z1, input_.settings.Z2};
+    // The hatching runs to the right and covers the outer 70 % of a level.
+    constexpr PerSide<float> hatchingStart{1, 0.3F};
+    usePen(pens::ground);
+    for (const Side side : sides) {
+        const float level = levels[side];
+        line(onFace(side, level), onLevel(side, level, 1));
+        GELAENDESCHRAFFUR(toSingle(onLevel(side, level, hatchingStart[side]).x()), level, 0.05F * levelLength(), 5, 0);
+        line(onFace(side, level), onFace(side, 0));
+    }
+}
+
+void Sketch::drawBody(float toe, const Pen& pen) {
+    usePen(pen);
+    POLYGON({onFace(Side::Left, 0), onFace(Side::Right, 0), onFace(Side::Right, toe), onFace(Side::Left, toe),
+             onFace(Side::Left, 0)});
+    usePen(pens::axis);
+    line({0, 0}, {0, toe});
+}
+
+void Sketch::drawHeadLoads() {
+    const float h = halfWindow();
+    usePen(pens::fine);
+    line({0.07 * h, -0.04 * h}, {-0.07 * h, -0.04 * h},
+         {.TEXT = "H", .LAGETEXT = LabelPosition::RightOfFirst, .LAGEPFEIL = ArrowHeads::AtLast});
+    drawForce({0, -0.05 * h}, {0, -1}, "V", LabelPosition::AboveLast);
+    // The negative radius turns the half circle upward.
+    KREIS(0, -0.05F * h, -0.08F * h, {.AL2 = std::numbers::pi_v<float>, .LAGEPFEIL = ArcEnds::HeadAtEnd});
+    TEXT(-0.13F * h, -0.05F * h, "M", {.KO = Coordinates::Diagram, .ARY = Align::End});
+}
+
+void Sketch::drawCore(float toe, float ZULEB) {
+    const float B = input_.body.B;
+    usePen(pens::core);
+    for (const float x : {-ZULEB * B, ZULEB * B, 0.0F})
+        line({x, toe - 0.06 * B}, {x, toe + 0.06 * B});
+}
+
+void Sketch::drawPivot(float depth) {
+    const float arm = input_.body.B / 15;
+    usePen(pens::pivot);
+    KREIS(0, depth, input_.body.B / 25);
+    line({0, depth - arm}, {0, depth + arm});
+    line({-arm, depth}, {arm, depth});
+}
+
+void Sketch::drawAnchors() {
+    if (std::ranges::none_of(input_.anchors, [](const Anchor& anchor) { return anchor.ANKL != 0; }))
+        return;
+    usePen(pens::force);
+    QString label = "A";
+    for (const auto& [ANKZ, ANKL, DEANK] : input_.anchors) {
+        const double inclination = DEANK * radiansPerDegree;
+        drawForce(onFace(Side::Left, ANKZ), {-signOf(ANKL) * std::cos(inclination), -std::sin(inclination)}, label,
+                  LabelPosition::AboveRightOfLast);
+        label.clear();
+    }
+}
+
+void Sketch::drawWaterLevel(Side side, float depth) {
+    usePen(pens::waterLevel);
+    line(onFace(side, depth), onLevel(side, depth, 1));
+    KOTENDREIECK(toSingle(onLevel(side, depth, 0.5F).x()), depth, levelMarkHeight * window_.MY, 0, true,
+                 TriangleFill::None);
+}
+
+void Sketch::drawForce(QPointF tip, QPointF towardsTail, const QString& label, LabelPosition position) {
+    line(tip, tip + 0.14 * halfWindow() * towardsTail,
+         {.TEXT = label, .LAGETEXT = position, .LAGEPFEIL = ArrowHeads::AtFirst});
+}
+
+float Sketch::scalePressures(float largest) {
+    const float freeWidth = halfWindow() - input_.body.B / 2 - roomBesidePressures;
+    if (largest <= 0 || freeWidth <= 0)
+        return 0;
+    metresPerPressure_ = static_cast<double>(freeWidth) / largest;
+    return toSingle(10 * window_.MX / metresPerPressure_);
+}
+
+QPointF Sketch::onFace(Side side, float depth) const {
+    return {outward(side) * input_.body.B / 2, depth};
+}
+
+QPointF Sketch::onLevel(Side side, float depth, float share) const {
+    return onFace(side, depth) + QPointF(outward(side) * share * levelLength(), 0);
+}
+
+QPointF Sketch::ordinate(Side side, float depth, Pressure pressure) const {
+    return onFace(side, depth) + metresPerPressure_ * QPointF(pressure.horizontal, -pressure.vertical);
+}
+
+std::vector<QPointF> Sketch::outline(Side side, const PressureLine& pressures) const {
+    std::vector<QPointF> vertices;
+    for (const auto& [depth, above, below] : pressures) {
+        vertices.push_back(ordinate(side, depth, above));
+        if (const QPointF end = ordinate(side, depth, below); end != vertices.back())
+            vertices.push_back(end);
+    }
+    return vertices;
+}
+
+void Sketch::drawWater(Side side, const PressureLine& pressures) {
+    if (!showsPressures() || pressures.empty())
+        return;
+    std::vector<QPointF> vertices = outline(side, pressures);
+    vertices.insert(vertices.begin(), onFace(side, pressures.front().depth));
+    vertices.push_back(onFace(side, pressures.back().depth));
+    usePen(pens::water);
+    curve(vertices);
+}
+
+} // namespace velmora
