@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <pwd.h>
@@ -19,6 +20,12 @@ QString loginName() {
 void startProgram(const QString& path) {
     if (!QProcess::startDetached(path, {}, parentFolder(path)))
         throw Failure(Error::CannotStart, path);
+}
+
+void becomeProgram(const QString& path) {
+    const QByteArray file = QFile::encodeName(path);
+    ::execl(file.constData(), file.constData(), nullptr);
+    throw Failure(Error::CannotStart, path);
 }
 
 } // namespace velmora

@@ -10,4 +10,7 @@ QString loginName();
 /// Starts a program that lives on by itself. Throws when it cannot be started.
 void startProgram(const QString& path);
 
+/// Lets another program take over this process. Throws when it cannot be started.
+[[noreturn]] void becomeProgram(const QString& path);
+
 } // namespace velmora

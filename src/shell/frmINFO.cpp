@@ -46,7 +46,7 @@ QString shortenedCredit(const QString& credit) {
     return comma < 0 ? credit : credit.left(comma + 1) + " ...";
 }
 
-frmINFO::frmINFO(const RunContext& run, const mdiAUTOSTART* startScreen, QWidget* parent)
+frmINFO::frmINFO(const RunContext& run, const mdiAUTOSTART& startScreen, QWidget* parent)
     : QDialog(parent), lblKAV_(addLines(this, "lblKAV(%1)", contactLines)),
       lblINFO_(addLines(this, "lblINFO(%1)", programLines)) {
     setObjectName("frmINFO");
@@ -73,7 +73,7 @@ frmINFO::frmINFO(const RunContext& run, const mdiAUTOSTART* startScreen, QWidget
     }
 }
 
-void frmINFO::fill(const RunContext& run, const mdiAUTOSTART* startScreen) {
+void frmINFO::fill(const RunContext& run, const mdiAUTOSTART& startScreen) {
     const clsADRESSE maker(run.SPRACHE);
     const ContactLines contact(maker, run.SPRACHE);
     const VersionInformation version(run.SPRACHE);
@@ -90,13 +90,10 @@ void frmINFO::fill(const RunContext& run, const mdiAUTOSTART* startScreen) {
     const QString credit = run.text({"Programmentwicklung: ", "Program developed by: "});
     setCaptions(lblINFO_,
                 {{0, suiteName}, {5, version.legalNotice}, {6, credit + shortenedCredit(version.developers)}});
-
-    if (!startScreen)
-        throw Failure(Error::MissingObject, mdiAUTOSTART::name);
-    setCaptions(lblINFO_, {{1, startScreen->lblTITEL->text()},
-                           {2, startScreen->lblUNTERTITEL->text()},
+    setCaptions(lblINFO_, {{1, startScreen.lblTITEL->text()},
+                           {2, startScreen.lblUNTERTITEL->text()},
                            {3, QString("(%1.exe)").arg(programName)},
-                           {4, startScreen->lblVERSION->text()}});
+                           {4, startScreen.lblVERSION->text()}});
 }
 
 void frmINFO::keyPressEvent(QKeyEvent* event) {

@@ -11,14 +11,14 @@ namespace velmora {
 /// The info box: the maker's contact lines, and the program's names, version and credits.
 class frmINFO : public QDialog {
 public:
-    /// The load step; show the box with `exec`. Without a start screen it reports that, and opens half filled.
-    frmINFO(const RunContext& run, const mdiAUTOSTART* startScreen, QWidget* parent = nullptr);
+    /// The load step; show the box with `exec`.
+    frmINFO(const RunContext& run, const mdiAUTOSTART& startScreen, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void fill(const RunContext& run, const mdiAUTOSTART* startScreen);
+    void fill(const RunContext& run, const mdiAUTOSTART& startScreen);
 
     std::array<QLabel*, 8> lblKAV_{};  ///< the contact lines
     std::array<QLabel*, 8> lblINFO_{}; ///< the lines about the program

@@ -47,6 +47,7 @@ public:
     QAction& menuItem(const QString& name) const;
 
     void mnuBEENDEN_Click() override;
+    void mnuHILFE_Click();
     void stbMAIN_PanelClick(Panel panel) override;
     void hidePanel(Panel panel) override;
 
@@ -103,6 +104,13 @@ private:
     void mnuNEUBERECHNEN_Click();
     /// Shows a loaded page and the commands that work on pages.
     void showPage(const QString& name);
+
+    // frmMAIN_help.cpp
+    void mnuFRAGEZEICHEN_Click();
+    void showHelpTopic(int topic);
+    void mnuREADME_Click();
+    void mnuHINWEISE_Click();
+    void mnuINFO_Click();
 
     // frmMAIN_panels.cpp
     void openPageChooser();

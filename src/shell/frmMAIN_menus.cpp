@@ -59,12 +59,12 @@ void frmMAIN::buildMenus() {
         {2, "mnuKREIS", {"&Kreisbogen", "Circle"}},
         {1, "mnuKOMPRIMIEREN", {"&Komprimieren", "Compact Database"}, &frmMAIN::mnuKOMPRIMIEREN_Click},
 
-        {0, "mnuFRAGEZEICHEN", {"&?", "&?"}},
-        {1, "mnuHILFE", {"&Hilfe", "Help"}},
-        {1, "mnuREADME", {"&ReadMe", "&ReadMe"}},
-        {1, "mnuHINWEISE", {"Hin&weise", "Hin&weise"}},
+        {0, "mnuFRAGEZEICHEN", {"&?", "&?"}, &frmMAIN::mnuFRAGEZEICHEN_Click},
+        {1, "mnuHILFE", {"&Hilfe", "Help"}, &frmMAIN::mnuHILFE_Click},
+        {1, "mnuREADME", {"&ReadMe", "&ReadMe"}, &frmMAIN::mnuREADME_Click},
+        {1, "mnuHINWEISE", {"Hin&weise", "Hin&weise"}, &frmMAIN::mnuHINWEISE_Click},
         separator,
-        {1, "mnuINFO", {"&Info", "&Info"}},
+        {1, "mnuINFO", {"&Info", "&Info"}, &frmMAIN::mnuINFO_Click},
     };
 
     std::array<QWidget*, 3> holderOfLevel{menuBar()};

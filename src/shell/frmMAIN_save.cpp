@@ -2,7 +2,6 @@
 
 #include "shell/frmMAIN.h"
 
-#include "platform/gui/help_viewer.h"
 #include "platform/gui/pointer.h"
 #include "platform/numbers.h"
 
@@ -32,11 +31,7 @@ void frmMAIN::mnuSPEICHERN_Click() {
 
 bool frmMAIN::save() {
     const QString title = menuItem("mnuSPEICHERN").text();
-    const auto help = [&] {
-        guardOf("mnuSPEICHERN").step([&] {
-            showHelp(*this, "?/Hilfe", programFolder_ + '/' + programName + ".hlp", run.SPRACHE, compactionHelpTopic);
-        });
-    };
+    const auto help = [this] { showHelpTopic(compactionHelpTopic); };
 
     Guard guard = guardOf("mnuSPEICHERN");
     guard.step([&] {

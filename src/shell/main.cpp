@@ -8,8 +8,7 @@
 int main(int argc, char** argv) {
     using namespace velmora;
 
-    QApplication application(argc, argv);
-    setUpApplication(application);
+    const auto application = startApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
     DesktopUser user;

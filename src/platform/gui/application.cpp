@@ -1,19 +1,48 @@
 #include "platform/gui/application.h"
 
+#include "platform/gui/artwork.h"
 #include "platform/locale.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace velmora {
+namespace {
+
+/// Qt would dump core, and advise to install the program again.
+void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type != QtFatalMsg)
+        return;
+    constexpr Bilingual noDisplay{
+        "Es ist keine grafische Anzeige (DISPLAY) erreichbar. Bitte starten Sie das Programm auf einem Desktop.",
+        "There is no graphical display (DISPLAY) to show the windows on. Please start the program on a desktop."};
+    std::fprintf(stderr, "%s\n", qPrintable(noDisplay.in(userLanguage())));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    const QtMessageHandler usual = qInstallMessageHandler(reportMissingDisplay);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(usual);
+    setUpApplication(*application);
+    return application;
+}
 
 void setUpApplication(QApplication& application) {
     // The forms have fixed sizes and colours, which a desktop theme's metrics or dark palette would break.
     QApplication::setPalette(QApplication::setStyle("Fusion")->standardPalette());
     QApplication::setFont(QFont("Arial", 10));
+    QApplication::setWindowIcon(artwork::emblem());
 
     if (userLanguage() == Language::German) {
         auto* translator = new QTranslator(&application);

@@ -1,0 +1,28 @@
+// KARVEST, the suite's frame program. It shows the project window and then makes way for VELMORA.
+// With "--start" it goes straight to the user's last project, as long as that exists.
+
+#include "frame/project_window.h"
+#include "platform/guard.h"
+#include "platform/gui/application.h"
+#include "platform/gui/desktop_user.h"
+#include "platform/system.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+
+    const auto application = startApplication(argc, argv);
+    DesktopUser user;
+
+    const bool ended = Guard(user, suiteName, prefix::error).step([&] {
+        Installation installation(QApplication::applicationDirPath(), loginName());
+        const bool resume = QApplication::arguments().contains("--start") &&
+                            installation.projects().contains(installation.choice().PROJEKT);
+        if (resume || ProjectWindow(installation, user).exec() == QDialog::Accepted) {
+            qputenv(startedByFrameVariable, "1");
+            becomeProgram(installation.program());
+        }
+    });
+    return ended ? EXIT_SUCCESS : EXIT_FAILURE;
+}
