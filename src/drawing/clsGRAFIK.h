@@ -2,6 +2,7 @@
 
 #include "drawing/diagram/axis_division.h"
 #include "drawing/diagram/options.h"
+#include "drawing/diagram/plotter.h"
 #include "drawing/diagram/viewport.h"
 #include "platform/gui/picture_widget.h"
 
@@ -101,7 +102,7 @@ public:
     /// Section force: a member and, with `SY`, a double arrow `SHHH` mm long at its middle. Leaves its pen likewise.
     void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, ForceArrow TYP, bool SY);
 
-    /// Coordinate transform from diagram units to page mm. It takes no logarithm. A failure gives NaN.
+    /// Coordinate transform from diagram units to page mm. It takes no logarithm. What fails is not finite.
     QPointF KOORDTRANS(float X, float Y);
     /// The inverse transform. For a logarithmic `SKTX` or `SKTY` it gives the value, not the decade.
     QPointF KOORDTRANSINV(float XP, float YP, ScaleType SKTX = ScaleType::Linear, ScaleType SKTY = ScaleType::Linear);
@@ -111,9 +112,35 @@ public:
 private:
     /// The guard of one operation.
     Guard guarded(const QString& title, const QString& lead = QStringLiteral("QX-Fehler: "));
+    /// For the operations whose box puts the error number on a line of its own.
+    Guard guardedWithNumberLine(const QString& title) {
+        return guarded(title, QStringLiteral("QX-Fehler: \nFehlerNr. "));
+    }
     /// Throws when there is none.
     Surface& surface() const;
+    Plotter plotter(Clip clip = Clip::InnerFrame) const;
     Viewport viewport() const { return {settings_, {EXDL, EYDO, width_, height_}, {VERSATZX, VERSATZY}}; }
+    /// `KOORDTRANS` for callers that have the viewport at hand.
+    QPointF toPage(const Viewport& view, QPointF point);
+    /// The page point of a position; nothing after a failure, which has been reported or is thrown.
+    std::optional<QPointF> locate(QPointF point, Coordinates KO = Coordinates::Diagram);
+    /// A point of the data in diagram units: decades on a logarithmic axis.
+    QPointF inDiagramUnits(QPointF data) const;
+
+    // The steps of `SKALEN`.
+    void equaliseScales();
+    void storeLimits(DiagramRow& row) const;
+    void fixScales(DiagramRow& row);
+    void scroll(Qt::Orientation direction);
+    void drawAxis(Qt::Orientation direction);
+
+    // The steps of `POLYGON`.
+    void drawCurve(Guard& guard, std::vector<QPointF> vertices, const CurveOptions& options);
+    void drawCurveLine(const Plotter& pen, std::span<const QPointF> points, const CurveOptions& options);
+    void drawVertexTexts(std::span<const QPointF> points, const CurveOptions& options);
+
+    /// The load scale of the picture; without a stored one it is chosen for these loads and stored.
+    float loadScale(const std::array<EndLoad, 2>& P);
 
     RunContext& run_;
     Surface* surface_ = nullptr;

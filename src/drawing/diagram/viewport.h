@@ -16,10 +16,12 @@ struct Viewport {
 
     /// The area less the margins.
     QRectF innerFrame() const { return area.adjusted(settings.RL, settings.RO, -settings.RR, -settings.RU); }
+    /// The size of the inner frame. Throws when the margins leave no room.
+    QSizeF freeSize() const;
     /// Where the point lies that is given in mm from the area's corner.
     QPointF fromArea(QPointF point) const { return area.topLeft() + scroll + point; }
 
-    /// Diagram units to page mm. Throws for a zero scale and for a result that is not finite.
+    /// Diagram units to page mm. With a scale of 0 the result is not finite.
     QPointF toPage(QPointF point) const;
     /// Page mm to diagram units.
     QPointF toDiagram(QPointF point) const;
@@ -28,8 +30,7 @@ struct Viewport {
 /// The failure of drawing with a scale that is 0 or cannot be found.
 Failure missingScale();
 
-/// Scale: fits a scale that is 0 to the inner frame of an area of this size, then enforces the ratio `MYMX`.
-/// Throws when the margins leave no room.
-void MASSSTAB(DiagramSettings& settings, QSizeF area);
+/// Scale: chooses each scale that is 0 so that the window fills the free size, then enforces the ratio `MYMX`.
+void MASSSTAB(DiagramSettings& settings, QSizeF freeSize);
 
 } // namespace velmora
