@@ -4,12 +4,11 @@
 
 #include <QRectF>
 
-class QScrollBar;
-
 namespace velmora {
 
 class clsGRAFIK;
 class clsTABELLE;
+class ScrollBar;
 class Surface;
 
 /// What one call of a drawing member draws on. The code of a picture is the same for screen and paper.
@@ -19,7 +18,7 @@ struct Canvas {
     /// The picture's place on the surface [mm]: from 0/0 on screen, its place on the page plus the offsets on paper.
     QRectF area;
     /// The picture's scroll bar, on paper too; null when it has none.
-    QScrollBar* scrollBar;
+    ScrollBar* scrollBar;
     /// The member's failure box, "Bild" and its number. A failure outside of a step shows it too.
     Guard& guard;
 

@@ -8,10 +8,10 @@ namespace {
 // Every page fills a frame of 240 x 130 mm that starts at 15/30.
 
 constexpr std::array<PicturePlan, 4> inputSketchPictures{{
-    {111, {15, 30, 155, 130}},
-    {112, {170, 30, 85, 88}},
     {115, {170, 118, 85, 19}},
     {116, {170, 137, 85, 23}},
+    {112, {170, 30, 85, 88}},
+    {111, {15, 30, 155, 130}},
 }};
 constexpr std::array<MemberPlan, 6> inputSketchMembers{{
     {.number = 111, .picture = 111, .printOffset{5, 5}, .progress = 30},
@@ -23,13 +23,13 @@ constexpr std::array<MemberPlan, 6> inputSketchMembers{{
 }};
 
 constexpr std::array<PicturePlan, 7> inputTablesPictures{{
-    {.number = 121, .place{15, 30, 100, 45}, .scrolls = true},
-    {.number = 122, .place{115, 30, 100, 45}, .scrolls = true},
-    {.number = 123, .place{15, 75, 100, 45}, .scrolls = true},
-    {.number = 124, .place{115, 75, 100, 45}, .scrolls = true},
-    {.number = 125, .place{15, 120, 80, 40}, .scrolls = true},
-    {.number = 126, .place{95, 120, 80, 40}, .scrolls = true},
     {.number = 127, .place{175, 120, 80, 40}, .scrolls = true},
+    {.number = 126, .place{95, 120, 80, 40}, .scrolls = true},
+    {.number = 125, .place{15, 120, 80, 40}, .scrolls = true},
+    {.number = 124, .place{115, 75, 100, 45}, .scrolls = true},
+    {.number = 123, .place{15, 75, 100, 45}, .scrolls = true},
+    {.number = 122, .place{115, 30, 100, 45}, .scrolls = true},
+    {.number = 121, .place{15, 30, 100, 45}, .scrolls = true},
 }};
 constexpr std::array<MemberPlan, 7> inputTablesMembers{{
     {.number = 121, .picture = 121, .printOffset{0, 10}},

@@ -40,7 +40,7 @@ struct PagePlan {
     PageId id;
     const char* name;
     const char* printTitle; ///< of the failure box while printing
-    std::span<const PicturePlan> pictures;
+    std::span<const PicturePlan> pictures; ///< in the order in which they are exported
     std::span<const MemberPlan> members; ///< in drawing order
     std::optional<float> progressAtStart = {};
     std::optional<float> progressAfterHeader = {};

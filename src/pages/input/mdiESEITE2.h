@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/page.h"
+#include "store/record.h"
 
 namespace velmora {
 
@@ -13,7 +14,10 @@ public:
     void BILD127(int OBJ = 0, float XDL = 0, float YDO = 0) { BILD(127, OBJ, XDL, YDO); }
 
 private:
+    void readRecord() override;
     void draw(int number, const Canvas& canvas) override;
+
+    Method BVERF{}; ///< wall or pile; decides the unit of the anchor force
 };
 
 } // namespace velmora

@@ -1,0 +1,33 @@
+#include "pages/result/mdiSEITE3.h"
+
+#include "pages/listing.h"
+
+namespace velmora {
+namespace {
+
+using enum CellAlignment;
+using enum ColumnRule;
+
+// The double rules set off pairs: step numbers, depths, forces at the toe, checks.
+constexpr std::array<ListingColumn, 8> columns{{
+    {"I1", "Lfd. Nr.", "(h)", 15, "0", Centre, Single},
+    {"I2", "Lfd. Nr.", "(h{t,1}2)", 15, "#0", Centre, Double},
+    {"H", "h", "[m]", 15, "#0.00", Decimal, Single},
+    {"H2", "h{t,1}2", "[m]", 15, "#0.00", Decimal, Double},
+    {"QV", "Q{t,1}v", "[kN]", 20, "#########0.00", Decimal, Single},
+    {"QH", "Q{t,1}h", "[kN]", 20, "#########0.00", Decimal, Double},
+    {"E", "e/B", "[1]", 20, "#0.00", Decimal, Single},
+    {"ETAG", "{g,1}h{t,1}g", "[1]", 20, "#0.00"},
+}};
+
+} // namespace
+
+void mdiSEITE3::readRecord() {
+    passes_ = readListing(run_.cnnX, "A6", columns, {{"ID", ID}}, {"I1", "I2"});
+}
+
+void mdiSEITE3::draw(int /*number*/, const Canvas& canvas) {
+    drawListing(canvas, run_.user, "Ergebnisse der einzelnen Iterationsschritte", columns, passes_);
+}
+
+} // namespace velmora
