@@ -1,10 +1,13 @@
 // A developer's tool that drives the real code without a display.
 
 #include "kernel/clsBERECHNEN.h"
+#include "pages/document.h"
 #include "platform/failure.h"
+#include "platform/system.h"
 #include "store/project_database.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 
 #include <iostream>
 
@@ -12,13 +15,17 @@ namespace velmora {
 namespace {
 
 constexpr const char* usage = "Usage: velmora-headless COMMAND\n"
-                              "  new FILE         write an empty project database\n"
-                              "  calculate FILE   calculate the marked record and store its results\n";
+                              "  new FILE             write an empty project database\n"
+                              "  calculate FILE       calculate the marked record and store its results\n"
+                              "  print FILE OUT.pdf   print the five pages of the marked, calculated record\n";
 
 /// Prints every box and answers it with OK.
 class ConsoleUser : public User {
 public:
+    int boxes = 0;
+
     Answer ask(const Box& box) override {
+        ++boxes;
         std::cout << box.title.toStdString() << ": " << box.text.toStdString() << std::endl;
         return Answer::Ok;
     }
@@ -33,6 +40,12 @@ public:
 
 struct NoProgress : Progress {
     void setValue(float) override {}
+};
+
+struct NoMainWindow : MainCommands {
+    void stbMAIN_PanelClick(Panel) override {}
+    void mnuBEENDEN_Click() override {}
+    void hidePanel(Panel) override {}
 };
 
 /// Opens the project and returns its marked record.
@@ -50,6 +63,26 @@ bool calculate(RunContext& run, const QString& file) {
     return clsBERECHNEN(run, progress).BERECHNUNG();
 }
 
+void print(RunContext& run, const QString& file, const QString& pdf) {
+    const RecordId id = openMarkedRecord(run, file);
+    if (run.cnnX.query("SELECT [ID] FROM [A1] WHERE [ID]=? AND [HH] IS NOT NULL", {id}).empty())
+        throw Failure(Error::NullValue, run.text({"Der Datensatz ist nicht berechnet!", "The record has no results!"}));
+    if (QFileInfo(pdf) == QFileInfo(file))
+        throw Failure(Error::FileExists, pdf);
+    run.PROJEKT = QFileInfo(file).absoluteDir().dirName();
+    run.BEARBEITER = loginName();
+
+    Workspace workspace;
+    NoMainWindow commands;
+    NoProgress progress;
+    Document document(run, workspace, commands, progress);
+    document.device().setOutputFileName(pdf);
+    document.device().setOutputFormat(QPrinter::PdfFormat);
+    document.load(PageId::InputSketch);
+    document.load(PageId::ResultSketch);
+    document.print(document.pages());
+}
+
 /// Returns the exit code.
 int execute(const QStringList& arguments) {
     const auto is = [&](const char* command, int operands) {
@@ -65,6 +98,11 @@ int execute(const QStringList& arguments) {
     }
     if (is("calculate", 1))
         return calculate(run, arguments[1]) ? 0 : 1;
+    if (is("print", 2)) {
+        print(run, arguments[1], arguments[2]);
+        // The pages ask no questions, so every box has reported a failure.
+        return user.boxes == 0 ? 0 : 1;
+    }
     std::cerr << usage;
     return 2;
 }
@@ -73,7 +111,8 @@ int execute(const QStringList& arguments) {
 } // namespace velmora
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
     try {
         return velmora::execute(QCoreApplication::arguments().mid(1));
     } catch (const std::exception& failure) {

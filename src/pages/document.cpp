@@ -51,11 +51,6 @@ Page& Document::loadChain(PageId id) {
     return page;
 }
 
-void Document::show(PageId id) {
-    workspace.showWindow(load(id));
-    commands.hidePanel(Panel::AutoCad);
-}
-
 Page* Document::find(PageId id) const {
     return dynamic_cast<Page*>(workspace.find(planOf(id).name));
 }

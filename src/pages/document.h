@@ -28,8 +28,6 @@ public:
     /// Loads and draws the page, unless it is loaded, and with it the pages that follow it in its half of the
     /// document. They stay hidden.
     Page& load(PageId id);
-    /// Brings the page to the front, after loading it if need be.
-    void show(PageId id);
 
     /// Null unless the page is loaded.
     Page* find(PageId id) const;

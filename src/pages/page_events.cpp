@@ -34,10 +34,6 @@ bool quits(const QKeyEvent& key) {
     return key.key() == Qt::Key_Q && key.modifiers().testFlag(Qt::AltModifier);
 }
 
-bool showsInput(PageId page) {
-    return page <= PageId::InputTables;
-}
-
 } // namespace
 
 bool Page::event(QEvent* event) {
@@ -69,11 +65,11 @@ void Page::turn(int pages) {
     const int number = static_cast<int>(plan_.id) + pages;
     if (number < 1 || number > pageCount)
         return;
-    // Input and results are opened by separate commands; a key only leads to the other half when that is open.
-    const auto target = static_cast<PageId>(number);
-    if (showsInput(target) != showsInput(plan_.id) && !document_.find(target))
+    // Input and results are opened by separate commands, so the neighbour may not be there.
+    Page* neighbour = document_.find(static_cast<PageId>(number));
+    if (!neighbour)
         return;
-    document_.show(target);
+    document_.workspace.showWindow(*neighbour);
     document_.workspace.hideWindow(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/frmMAIN.h"
 
+#include "pages/document.h"
 #include "platform/system.h"
 #include "shell/mdiAUTOSTART.h"
 #include "store/suite.h"
@@ -74,6 +75,12 @@ mdiAUTOSTART& frmMAIN::startScreen() {
 
 ProgressBar& frmMAIN::progressBar() {
     return *startScreen().pgbBERECHNEN;
+}
+
+Document& frmMAIN::document() {
+    if (!document_)
+        document_ = std::make_unique<Document>(run, workspace, *this, progressBar());
+    return *document_;
 }
 
 } // namespace velmora

@@ -10,8 +10,10 @@
 
 namespace velmora {
 
+class Document;
 class mdiAUTOSTART;
 class ProgressBar;
+enum class PageId;
 
 /// The main window. It lives for the whole run and owns the run's state.
 class frmMAIN : public QMainWindow, public MainCommands {
@@ -68,6 +70,8 @@ private:
     /// The start screen; the first call loads and shows it.
     mdiAUTOSTART& startScreen();
     ProgressBar& progressBar();
+    /// The five pages of the marked record.
+    Document& document();
 
     // frmMAIN_menus.cpp
     void buildMenus();
@@ -103,7 +107,7 @@ private:
     void mnuBERECHNEN_Click();
     void mnuNEUBERECHNEN_Click();
     /// Shows a loaded page and the commands that work on pages.
-    void showPage(const QString& name);
+    void showPage(PageId id);
 
     // frmMAIN_help.cpp
     void mnuFRAGEZEICHEN_Click();
@@ -114,11 +118,14 @@ private:
 
     // frmMAIN_panels.cpp
     void openPageChooser();
+    void printPages();
     void copyScreen(Guard& guard);
+    void sendToWordProcessor();
     void closePages();
 
     const QString programFolder_;
     WorkingCopy workingCopy_;
+    std::unique_ptr<Document> document_;
     Connection cnnX_A_;     ///< the suite database; closed in development mode
     bool BORAHMEN_ = false; ///< the exit starts the frame program
     bool ended_ = false;

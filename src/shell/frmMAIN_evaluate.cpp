@@ -3,6 +3,7 @@
 #include "shell/frmMAIN.h"
 
 #include "kernel/clsBERECHNEN.h"
+#include "pages/document.h"
 #include "shell/long_operation.h"
 
 #include <QAction>
@@ -44,16 +45,18 @@ void frmMAIN::mnuAUSWERTEN_Click() {
 void frmMAIN::mnuEINGABEGRAFIK_Click() {
     Guard guard = guardOf("mnuEINGABEGRAFIK");
     LongOperation operation(*this, progressBar(), run.user);
+    guard.step([&] { document().load(PageId::InputSketch); });
     guard.step([&] { operation.finish(); });
     operation.enableWindow();
-    guard.step([&] { showPage("mdiESEITE1"); });
+    guard.step([&] { showPage(PageId::InputSketch); });
 }
 
 void frmMAIN::mnuBERECHNEN_Click() {
     Guard guard = guardOf("mnuBERECHNEN");
     LongOperation operation(*this, progressBar(), run.user);
+    guard.step([&] { document().load(PageId::ResultSketch); });
     operation.enableWindow();
-    guard.step([&] { showPage("mdiSEITE1"); });
+    guard.step([&] { showPage(PageId::ResultSketch); });
     guard.step([&] { operation.finish(); });
 }
 
@@ -71,22 +74,24 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
         return;
     BOGEAENDERT = true;
 
+    guard.step([&] { document().load(PageId::ResultSketch); });
     operation.enableWindow();
-    guard.step([&] { showPage("mdiSEITE1"); });
+    guard.step([&] { showPage(PageId::ResultSketch); });
     // Only now: a page that loads while BONEU is true stores its default diagram settings.
     guard.step([&] { run.cnnX.update("A1", {{"BONEU", false}}, {{"ID", id}}); });
     guard.step([&] { operation.finish(); });
 }
 
-void frmMAIN::showPage(const QString& name) {
+void frmMAIN::showPage(PageId id) {
+    Page* page = document().find(id);
+    if (!page)
+        throw Failure(Error::MissingObject, planOf(id).name);
     BOGEAENDERT = true;
     menuItem("mnuDATEI").setEnabled(false);
     stbMAIN.showPanels(pagePanels);
-    if (QWidget* page = workspace.find(name)) {
-        workspace.showWindow(*page);
-        // A page does this when it becomes active, but it may have been active before.
-        hidePanel(Panel::AutoCad);
-    }
+    workspace.showWindow(*page);
+    // A page does this when it becomes active, but it may have been active before.
+    hidePanel(Panel::AutoCad);
 }
 
 } // namespace velmora

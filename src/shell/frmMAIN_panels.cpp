@@ -2,6 +2,8 @@
 
 #include "shell/frmMAIN.h"
 
+#include "pages/document.h"
+#include "platform/documents.h"
 #include "platform/files.h"
 #include "platform/gui/pointer.h"
 #include "shell/frmANZEIGEN.h"
@@ -23,8 +25,14 @@ void frmMAIN::stbMAIN_PanelClick(Panel panel) {
     case Panel::Show:
         openPageChooser();
         break;
+    case Panel::Print:
+        guard.step([&] { printPages(); });
+        break;
     case Panel::Copy:
         copyScreen(guard);
+        break;
+    case Panel::Word:
+        guard.step([&] { sendToWordProcessor(); });
         break;
     case Panel::Close:
         closePages();
@@ -50,6 +58,12 @@ void frmMAIN::openPageChooser() {
     chooser->activateWindow();
 }
 
+void frmMAIN::printPages() {
+    const std::vector<Page*> chosen = document().askWhatToPrint();
+    const Hourglass hourglass;
+    document().print(chosen);
+}
+
 void frmMAIN::copyScreen(Guard& guard) {
     const QString folder = run.projectFolder() + "/JPG";
     guard.step([&] { makeFolder(folder); });
@@ -60,6 +74,11 @@ void frmMAIN::copyScreen(Guard& guard) {
         const Hourglass hourglass;
         saveScreenCopy(*this, folder, name);
     });
+}
+
+void frmMAIN::sendToWordProcessor() {
+    const Hourglass hourglass;
+    openInWordProcessor(document().exportActivePage());
 }
 
 void frmMAIN::closePages() {
