@@ -52,7 +52,8 @@ AxisDialog::AxisDialog(RunContext& run, Page& page, const AxisDialogPlan& plan)
 }
 
 void AxisDialog::addAxis(QWidget* frame, Axis& axis, QChar letter, int top, const AxisCandidates& candidates) {
-    auto* title = add<QLabel>(frame, "lbl" + axis.column + "ACHSE", {360, top - 330, 1200, rowHeight}, letter + QString("-Achse"));
+    auto* title = add<QLabel>(frame, "lbl" + axis.column + "ACHSE", {360, top - 330, 1200, rowHeight},
+                              letter + QString("-Achse"));
     title->setFont(widgetFont({.size = 9, .bold = true}));
 
     const auto addList = [&](const QString& role, const QString& caption, int y, std::span<const int> entries) {

@@ -18,7 +18,8 @@ constexpr double exportScale = 3;
 
 /// The record's name as part of a file name, where it can lead into no other folder.
 QString fileNameOf(const Page& page) {
-    return QString(programName) + '-' + QString(page.recordName()).replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), "_");
+    return QString(programName) + '-' +
+           QString(page.recordName()).replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), "_");
 }
 
 /// `stem` and `suffix`, with a number between them if need be: the user may have worked on in an earlier file.
@@ -75,7 +76,8 @@ QString Document::exportActivePage() {
 
     const QString folder = run.projectFolder() + "/ODT";
     makeFolder(folder);
-    const QString stem = folder + '/' + fileNameOf(*page) + "-Seite" + QString::number(static_cast<int>(page->plan().id));
+    const QString stem =
+        folder + '/' + fileNameOf(*page) + "-Seite" + QString::number(static_cast<int>(page->plan().id));
     QString path = unusedPath(stem, ".odt");
     replaceFile(path, pictureDocument(images));
     return path;

@@ -13,14 +13,17 @@
 namespace velmora {
 
 frmKONTEXT::frmKONTEXT(Document& document)
-    : SettingsDialog(nullptr, "frmKONTEXT", document.run.text({"Kontextmenü Seite", "context menue of page"}), {3885, 3780}),
+    : SettingsDialog(nullptr, "frmKONTEXT", document.run.text({"Kontextmenü Seite", "context menue of page"}),
+                     {3885, 3780}),
       document_(document) {
     const RunContext& run = document.run;
     auto* frame = add<QGroupBox>(this, "fraSKALEN", {120, 75, 3675, 2955}, run.text({"Seitenlayout", "page layout"}));
     addColourButton(frame, 0, {"Seitenfarbe", "color of page"}, layout_.FARBEMDI);
     addColourButton(frame, 1, {"Pictureboxfarben", "color of pictureboxes"}, layout_.FARBEPIC);
-    chkBOKF_ = add<QCheckBox>(frame, "chkBOKF", {240, 1680, 3315, 375}, run.text({"Kopf / Fußzeile darstellen", "draw head and foot line "}));
-    chkBOKFS_ = add<QCheckBox>(frame, "chkBOKFS", {240, 2280, 3315, 375}, run.text({"Seitennummerierung darstellen", "draw page numbering "}));
+    chkBOKF_ = add<QCheckBox>(frame, "chkBOKF", {240, 1680, 3315, 375},
+                              run.text({"Kopf / Fußzeile darstellen", "draw head and foot line "}));
+    chkBOKFS_ = add<QCheckBox>(frame, "chkBOKFS", {240, 2280, 3315, 375},
+                               run.text({"Seitennummerierung darstellen", "draw page numbering "}));
     addButtons({120, 3150}, run.text({"Abbrechen", "Cancel"}))->setDefault(true);
 
     // Only the frame's caption is bold.
@@ -32,21 +35,24 @@ frmKONTEXT::frmKONTEXT(Document& document)
     chkBOKF_->setChecked(true);
     connect(chkBOKF_, &QCheckBox::toggled, chkBOKFS_, &QCheckBox::setChecked);
     connect(chkBOKF_, &QCheckBox::toggled, chkBOKFS_, &QCheckBox::setEnabled);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* window) { focusMovedTo(window); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            [this](const QWindow* window) { focusMovedTo(window); });
 
     const QPoint corner = document.workspace.screen()->geometry().topLeft();
     move(corner + QPoint(pixels(20 * twipsPerMillimetre), pixels(35 * twipsPerMillimetre)));
 }
 
 void frmKONTEXT::addColourButton(QWidget* frame, int index, const Bilingual& caption, Colour& colour) {
-    auto* button = add<QPushButton>(frame, QString("cmdFARBEN(%1)").arg(index), {360, 480 + 600 * index, 2295, 375}, document_.run.text(caption));
+    auto* button = add<QPushButton>(frame, QString("cmdFARBEN(%1)").arg(index), {360, 480 + 600 * index, 2295, 375},
+                                    document_.run.text(caption));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, index, button, &colour] {
         auto* chooser = new QColorDialog(toQColor(colour), this);
         chooser->setObjectName(QString("cdlFARBEN(%1)").arg(index));
         chooser->setWindowTitle(button->text());
         chooser->setAttribute(Qt::WA_DeleteOnClose);
-        connect(chooser, &QColorDialog::colorSelected, this, [&colour](const QColor& chosen) { colour = toColour(chosen); });
+        connect(chooser, &QColorDialog::colorSelected, this,
+                [&colour](const QColor& chosen) { colour = toColour(chosen); });
         chooser->setModal(true);
         chooser->show();
     });

@@ -40,7 +40,8 @@ void drawListing(const Canvas& canvas, User& user, const QString& title, Listing
     table.LINIENEINSTELLUNGEN();
     table.SCHRIFTEINSTELLUNGEN("", 8);
 
-    const TABELLENMATRIX header{each<Value>(columns, &ListingColumn::symbol), each<Value>(columns, &ListingColumn::unit)};
+    const TABELLENMATRIX header{each<Value>(columns, &ListingColumn::symbol),
+                                each<Value>(columns, &ListingColumn::unit)};
     const TABELLENMATRIX dashes{std::vector<Value>(columns.size(), "-")};
     canvas.guard.step([&] { table.TABELLE(header, TableBlock::Header); });
     canvas.guard.step([&] { table.TABELLE(body.rows() > 0 ? body : dashes, TableBlock::Body); });

@@ -119,7 +119,8 @@ const Page::Target& Page::aim(const MemberPlan& member, int OBJ, QPointF offset)
 void Page::drawPictures(int OBJ) {
     for (const MemberPlan& member : plan_.members) {
         if (!member.onRequest)
-            BILD(member.number, OBJ, static_cast<float>(member.printOffset.x()), static_cast<float>(member.printOffset.y()));
+            BILD(member.number, OBJ, static_cast<float>(member.printOffset.x()),
+                 static_cast<float>(member.printOffset.y()));
         run_.user.keepAlive();
     }
 }

@@ -39,9 +39,9 @@ struct MemberPlan {
 struct PagePlan {
     PageId id;
     const char* name;
-    const char* printTitle; ///< of the failure box while printing
+    const char* printTitle;                ///< of the failure box while printing
     std::span<const PicturePlan> pictures; ///< in the order in which they are exported
-    std::span<const MemberPlan> members; ///< in drawing order
+    std::span<const MemberPlan> members;   ///< in drawing order
     std::optional<float> progressAtStart = {};
     std::optional<float> progressAfterHeader = {};
     /// The page that is loaded with this one.

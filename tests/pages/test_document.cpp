@@ -60,7 +60,8 @@ QStringList pdfLines(const QString& file, int sheet, const QRectF& area) {
     // At 254 dots to the inch, a dot is a tenth of a millimetre.
     const auto dots = [](double length) { return QString::number(qRound(length * 10)); };
     const QString number = QString::number(sheet);
-    const QString text = pdfToText({"-layout", "-r", "254", "-f", number, "-l", number, "-x", dots(area.x()), "-y", dots(area.y()), "-W", dots(area.width()), "-H", dots(area.height()), file});
+    const QString text = pdfToText({"-layout", "-r", "254", "-f", number, "-l", number, "-x", dots(area.x()), "-y",
+                                    dots(area.y()), "-W", dots(area.width()), "-H", dots(area.height()), file});
     QStringList lines;
     for (const QString& line : text.split('\n'))
         if (!line.trimmed().isEmpty())
