@@ -1,5 +1,7 @@
 #include "shell/long_operation.h"
 
+#include "platform/gui/windows.h"
+
 namespace velmora {
 namespace {
 
@@ -22,7 +24,7 @@ LongOperation::~LongOperation() {
 void LongOperation::enableWindow() {
     if (window_.isEnabled())
         return;
-    window_.setEnabled(true);
+    enableAfterBusy(window_);
     if (focus_)
         focus_->setFocus();
 }

@@ -21,6 +21,11 @@ void showMaximised(QWidget& window) {
     }
 }
 
+void enableAfterBusy(QWidget& window) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    window.setEnabled(true);
+}
+
 QImage screenImage(QWidget& window) {
     QScreen* screen = window.screen();
     QPixmap picture = screen->grabWindow(0);

@@ -7,6 +7,9 @@ namespace velmora {
 /// Shows a window maximised, and returns when the window manager has given it its size.
 void showMaximised(QWidget& window);
 
+/// Enables a disabled window. The keys and clicks that have queued up for it meanwhile are dropped.
+void enableAfterBusy(QWidget& window);
+
 /// A picture of the screen that the window is on, or of the window alone where the desktop allows no more.
 QImage screenImage(QWidget& window);
 

@@ -1,0 +1,107 @@
+#include "shell/shell_run.h"
+
+#include "shell/mdiAUTOSTART.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Evaluate : public ShellRun {
+protected:
+    /// Opens the menu. The access keys of the items that it offers.
+    QString offered() {
+        QMenu* menu = window->menuItem("mnuAUSWERTEN").menu();
+        menu->popup({});
+        menu->close();
+        QString keys;
+        for (const QAction* item : menu->actions())
+            if (item->isEnabled())
+                keys += item->text()[1];
+        return keys;
+    }
+
+    QProgressBar& bar() { return *window->findChild<QProgressBar*>("pgbBERECHNEN"); }
+
+    void expectIdle() {
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(bar().isHidden());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+};
+
+TEST_F(Evaluate, TheMenuFollowsTheMarksAndTheResultState) {
+    start();
+    const std::pair<const char*, const char*> changes[]{
+        {"INSERT INTO E1 VALUES (1,'A',NULL,0), (2,'B',NULL,0)", ""},
+        {"UPDATE E1 SET AKT=1 WHERE ID=2", "EN"},
+        {"UPDATE A1 SET BONEU=0", "EBN"},
+        {"UPDATE A1 SET BONEU=1", "EN"},
+        {"UPDATE A1 SET BONEU=NULL", "EBN"},
+        {"UPDATE E1 SET AKT=1", ""},
+    };
+    for (const auto& [change, items] : changes) {
+        db().execute(change);
+        EXPECT_EQ(offered(), items) << change;
+    }
+    EXPECT_EQ(dump("SELECT ID FROM A1"), "2");
+}
+
+TEST_F(Evaluate, ACalculationStoresResultsAndEntersThePageDisplay) {
+    addToProject(examplePile());
+    start();
+    db().insert("A1", {{"ID", 1}, {"BONEU", false}, {"GITX", 1}});
+    choose("mnuNEUBERECHNEN");
+
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_EQ(dump("SELECT BONEU+0, HH>0, GITX FROM A1"), "0|1|null");
+    EXPECT_THAT(user.waits, ElementsAre(1500ms));
+    EXPECT_EQ(bar().value(), 0);
+    expectIdle();
+    EXPECT_TRUE(window->BOGEAENDERT);
+    EXPECT_FALSE(window->menuItem("mnuDATEI").isEnabled());
+    EXPECT_TRUE(visiblePanels().contains("Schließen"));
+    EXPECT_EQ(offered(), "EBN");
+}
+
+TEST_F(Evaluate, AFailedCalculationShowsNothingAndNothingElseStartsMeanwhile) {
+    addToProject({"LEER", "", {}});
+    start();
+    db().insert("A1", {{"ID", 1}, {"BONEU", false}});
+    user.whileOpen = [&](const Box&) {
+        EXPECT_FALSE(bar().isHidden());
+        window->close();
+        window->mnuBEENDEN_Click();
+    };
+    choose("mnuNEUBERECHNEN");
+
+    EXPECT_FALSE(user.boxes.empty());
+    EXPECT_FALSE(ended);
+    EXPECT_THAT(user.waits, IsEmpty());
+    expectIdle();
+    EXPECT_FALSE(window->BOGEAENDERT);
+    EXPECT_TRUE(window->menuItem("mnuDATEI").isEnabled());
+    EXPECT_THAT(visiblePanels(), IsEmpty());
+    EXPECT_EQ(offered(), "EN");
+}
+
+TEST_F(Evaluate, CancelInAFailureBoxLeavesTheWindowUsable) {
+    addToProject(examplePile());
+    start();
+    db().execute("CREATE TRIGGER refuse BEFORE DELETE ON A1 BEGIN SELECT RAISE(FAIL, 'no'); END");
+    user.answers = {Answer::Cancel};
+    choose("mnuNEUBERECHNEN");
+
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.messages()[0].startsWith("&Neuberechnen: QX-Error: "));
+    EXPECT_EQ(dump("SELECT count(*) FROM A4"), "0");
+    expectIdle();
+}
+
+} // namespace
+} // namespace velmora

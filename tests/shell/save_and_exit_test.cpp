@@ -1,0 +1,252 @@
+#include "shell/shell_run.h"
+
+#include "platform/files.h"
+#include "store/clsDATEN.h"
+#include "store/suite.h"
+
+#include <QApplication>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* names = "SELECT KEN FROM E1 ORDER BY ID";
+
+/// While it lives, no file can be written beyond a few kilobytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit tight{20'000, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Saving : public ShellRun {
+protected:
+    Saving() { addToProject({"OLD", "", {}}); }
+
+    void startAndChange() {
+        ASSERT_TRUE(start());
+        db().update("E1", {{"KEN", "NEW"}}, {});
+        window->BOGEAENDERT = true;
+    }
+
+    static QStringList filesBeside(const QString& file) { return QDir(parentFolder(file)).entryList(QDir::Files); }
+};
+
+TEST_F(Saving, OnlySaveChangesTheProject) {
+    startAndChange();
+    EXPECT_EQ(dump(projectDatabase(), names), "OLD");
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+    EXPECT_FALSE(window->BOGEAENDERT);
+    EXPECT_THAT(user.boxes, IsEmpty());
+}
+
+TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
+    startAndChange();
+    const QByteArray before = readFile(projectDatabase());
+    for (const Answer toFailure : {Answer::Ok, Answer::Cancel}) {
+        const FullDisk full;
+        user.answers = {Answer::Yes, toFailure};
+        choose("mnuBEENDEN");
+    }
+    EXPECT_TRUE(user.messages().back().startsWith("&Speichern: QX-Error: 75\n"));
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(readFile(projectDatabase()), before);
+    EXPECT_THAT(filesBeside(projectDatabase()), ElementsAre("VELMORA.mdb"));
+
+    choose("mnuBEENDEN");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+}
+
+TEST_F(Saving, ADamagedWorkingCopyNeverReplacesTheProject) {
+    startAndChange();
+    QFile::resize(workingCopy(), 10'000);
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(window->BOGEAENDERT);
+    EXPECT_EQ(dump(projectDatabase(), names), "OLD");
+}
+
+TEST_F(Saving, OffersCompactionOnlyAboveTenMegabytes) {
+    startAndChange();
+    QFile::resize(workingCopy(), 10'049'999);
+    choose("mnuSPEICHERN");
+    EXPECT_THAT(user.boxes, IsEmpty());
+
+    QFile::resize(workingCopy(), 10'050'001);
+    user.answers = {Answer::No};
+    choose("mnuSPEICHERN");
+    EXPECT_THAT(user.messages(),
+                ElementsAre("&Speichern: Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"));
+    EXPECT_EQ(QFileInfo(projectDatabase()).size(), 10'050'001);
+
+    replaceFile(programFolder + "/VELMORA.hlp", "@topic 0 de\n# Inhalt\n@topic 34 de\n# Komprimieren\n");
+    user.whileOpen = [](const Box& box) { box.help(); };
+    user.answers = {Answer::No};
+    choose("mnuSPEICHERN");
+    EXPECT_NE(window->findChild<QWidget*>("helpViewer"), nullptr);
+}
+
+TEST_F(Saving, AtTheExitCompactsReportsAndSavesInThatOrder) {
+    const ScopedLocale english("en_US");
+    startAndChange();
+    QFile::resize(workingCopy(), 12'300'000);
+    choose("mnuBEENDEN");
+
+    // A project with one record takes 30 pages of 4096 bytes: (12.3 - 0.1) / 12.3 = 99.19 %.
+    EXPECT_THAT(user.messages(), ElementsAre("&Quit: Do you want to save changes to project P1?",
+                                             "&Save: Database reaches 12.3 MB! \nDo you want to compact the file?",
+                                             "Compact Database: Database was compact about 99.2 % to 0.1 MB!"));
+    EXPECT_LT(QFileInfo(projectDatabase()).size(), 150'000);
+    EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+}
+
+TEST_F(Saving, CompactionFreesSpaceAndEarlierDataObjectsWorkOn) {
+    startAndChange();
+    clsDATEN earlier(window->run);
+    db().execute("INSERT INTO A5 VALUES (zeroblob(2000000))");
+    db().execute("DELETE FROM A5");
+    replaceFile(parentFolder(workingCopy()) + "/VELMORATEMP.mdb", "left by a killed compaction");
+
+    choose("mnuKOMPRIMIEREN");
+    EXPECT_THAT(user.messages(), ElementsAre("&Komprimieren: Datenbank wurde um 95,2 % auf 0,1 MB komprimiert !"));
+    EXPECT_TRUE(earlier.DVTT("KOM", "later"));
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(dump(projectDatabase(), "SELECT KEN,KOM FROM E1"), "NEW|later");
+}
+
+TEST_F(Saving, AFailedCompactionKeepsTheCopyAndReopensIt) {
+    startAndChange();
+    const QStringList files = filesBeside(workingCopy());
+    for (const Answer answer : {Answer::Ok, Answer::Cancel}) {
+        user.boxes.clear();
+        user.answers = {answer};
+        {
+            const FullDisk full;
+            choose("mnuKOMPRIMIEREN");
+        }
+        ASSERT_EQ(user.boxes.size(), 1);
+        EXPECT_TRUE(user.messages()[0].startsWith("&Komprimieren: QX-Error: "));
+        EXPECT_EQ(dump(names), "NEW");
+        EXPECT_EQ(filesBeside(workingCopy()), files);
+    }
+}
+
+class Exit : public Saving {
+protected:
+    Exit() {
+        replaceFile(root + "/KARVEST", "#!/bin/sh\ntouch started\n");
+        QFile::setPermissions(root + "/KARVEST", QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    bool frameProgramRan(bool expected) const {
+        return QTest::qWaitFor([&] { return QFile::exists(root + "/started"); }, expected ? 10'000 : 100);
+    }
+    QString runningProgram() const { return dump(suiteDatabaseIn(root), "SELECT PROG FROM ADMIN"); }
+};
+
+struct ExitCase {
+    const char* name;
+    const char* menuItem;         ///< null for the close box
+    std::optional<Answer> answer; ///< none when nothing has changed
+    const char* savedRecord;
+    bool backToFrame;
+};
+
+class ExitPaths : public Exit, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitPaths, AsksSavesAndHandsBack) {
+    const ExitCase& path = GetParam();
+    startAndChange();
+    window->BOGEAENDERT = path.answer.has_value();
+    user.answers = {path.answer.value_or(Answer::Cancel)};
+    if (path.menuItem)
+        choose(path.menuItem);
+    else
+        window->close();
+
+    const bool stays = path.answer == Answer::Cancel;
+    EXPECT_EQ(user.boxes.size(), path.answer ? 1 : 0);
+    EXPECT_EQ(ended, !stays);
+    EXPECT_EQ(window->isVisible(), stays);
+    EXPECT_EQ(QFile::exists(workingCopy()), stays);
+    EXPECT_EQ(runningProgram(), stays ? "VELMORA" : "KARVEST");
+    EXPECT_EQ(dump(projectDatabase(), names), path.savedRecord);
+    EXPECT_EQ(frameProgramRan(path.backToFrame), path.backToFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExitPaths,
+                         testing::Values(ExitCase{"QuitUnchanged", "mnuBEENDEN", {}, "OLD", false},
+                                         ExitCase{"QuitSaving", "mnuBEENDEN", Answer::Yes, "NEW", false},
+                                         ExitCase{"CloseDiscarding", "mnuSCHLIESSEN", Answer::No, "OLD", true},
+                                         ExitCase{"CloseCancelled", "mnuSCHLIESSEN", Answer::Cancel, "OLD", false},
+                                         ExitCase{"CloseBoxSaving", nullptr, Answer::Yes, "NEW", true},
+                                         ExitCase{"CloseBoxCancelled", nullptr, Answer::Cancel, "OLD", false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Exit, QuitAfterACancelledCloseStartsNoFrameProgram) {
+    startAndChange();
+    user.answers = {Answer::Cancel, Answer::No};
+    choose("mnuSCHLIESSEN");
+    window->mnuBEENDEN_Click();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(frameProgramRan(false));
+}
+
+TEST_F(Exit, FailuresAreReportedAndTheProgramEndsAllTheSame) {
+    start();
+    QFile::setPermissions(root + "/KARVEST", QFile::ReadOwner);
+    QFile::setPermissions(workingCopy(), QFile::ReadOwner);
+    user.answers = {Answer::Cancel, Answer::Cancel};
+    window->close();
+
+    ASSERT_EQ(user.boxes.size(), 2);
+    EXPECT_TRUE(user.messages()[0].startsWith("VELMORA: QX-Error: 429\n"));
+    EXPECT_TRUE(QFile::exists(workingCopy()));
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Exit, LogoutAsksNothingAndKeepsUnsavedWorkForTheNextStart) {
+    startAndChange();
+    window->endWithSession();
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_EQ(runningProgram(), "KARVEST");
+    EXPECT_FALSE(frameProgramRan(false));
+    EXPECT_EQ(dump(projectDatabase(), names), "OLD");
+
+    start();
+    EXPECT_EQ(user.boxes.size(), 1);
+    EXPECT_EQ(dump(names), "NEW");
+}
+
+TEST_F(Exit, LogoutKeepsWhatAnOpenDialogHasWritten) {
+    start();
+    inNextDialog([&](QDialog&) {
+        db().insert("E1", {{"ID", 2}, {"KEN", "IMPORTED"}});
+        window->endWithSession();
+    });
+    choose("mnuEXPIMP");
+    EXPECT_EQ(dump(workingCopy(), names), "OLD;IMPORTED");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,193 @@
+// What happens to unsaved work around killed runs, other runs and other projects.
+
+#include "shell/shell_run.h"
+
+#include "platform/files.h"
+#include "store/suite.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* names = "SELECT KEN FROM E1 ORDER BY ID";
+constexpr const char* interruptedBox = "VELMORA: Programm wurde während der Ausführung unterbrochen!\n"
+                                       "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?";
+
+/// Leaves the files as a writer does that is killed while it renames all records: half written, with a journal.
+void killInMidTransaction(const QString& path) {
+    QByteArray database;
+    QByteArray journal;
+    {
+        Connection writer(path);
+        writer.execute("PRAGMA cache_size=1");
+        const Transaction transaction(writer);
+        writer.update("E1", {{"KEN", "TORN"}}, {});
+        for (int row = 0; row < 5000; ++row)
+            writer.insert("A4", {{"ID", 1}, {"I1", row}});
+        database = readFile(path);
+        journal = readFile(path + "-journal");
+    }
+    ASSERT_TRUE(database.contains("TORN"));
+    replaceFile(path, database);
+    replaceFile(path + "-journal", journal);
+}
+
+class Recovery : public ShellRun {
+protected:
+    Recovery() { addToProject({"SAVED", "", {}}); }
+
+    void leaveUnsaved(const char* name) {
+        ASSERT_TRUE(start());
+        db().insert("E1", {{"ID", 2}, {"KEN", name}});
+        kill();
+    }
+};
+
+TEST_F(Recovery, YesKeepsTheInterruptedWorkAndTheExitAsksToSaveIt) {
+    leaveUnsaved("NEW");
+    killInMidTransaction(workingCopy());
+
+    start();
+    EXPECT_EQ(dump(names), "SAVED;NEW");
+    choose("mnuBEENDEN");
+
+    EXPECT_THAT(user.messages(),
+                ElementsAre(interruptedBox, "&Beenden: Sollen die Änderungen in Projekt P1 gespeichert werden?"));
+    EXPECT_EQ(dump(projectDatabase(), names), "SAVED;NEW");
+}
+
+TEST_F(Recovery, TheKilledRunsJournalNeverTouchesAFreshCopy) {
+    for (const bool copyIsLeft : {true, false}) {
+        leaveUnsaved("NEW");
+        killInMidTransaction(workingCopy());
+        if (!copyIsLeft)
+            removeFile(workingCopy());
+
+        user.answers = {Answer::No};
+        start();
+        EXPECT_EQ(dump(names), "SAVED");
+        EXPECT_FALSE(window->BOGEAENDERT);
+        EXPECT_EQ(readFile(workingCopy()), readFile(projectDatabase()));
+        choose("mnuBEENDEN");
+    }
+    EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+}
+
+TEST_F(Recovery, AJournalBesideTheProjectHarmsNeitherTheCopyNorTheNextSave) {
+    killInMidTransaction(projectDatabase());
+    start();
+    EXPECT_EQ(dump(names), "SAVED");
+
+    db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
+    killInMidTransaction(projectDatabase());
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(dump(projectDatabase(), names), "SAVED;NEW");
+}
+
+TEST_F(Recovery, EachProjectsLeftoverWaitsForItsOwnProject) {
+    leaveUnsaved("OF P1");
+    killInMidTransaction(workingCopy());
+    chooseProject("other/../P2");
+    leaveUnsaved("OF P2");
+
+    chooseProject("elsewhere/P1");
+    start();
+    EXPECT_EQ(dump(names), "");
+    choose("mnuSPEICHERN");
+    choose("mnuBEENDEN");
+    EXPECT_THAT(user.boxes, IsEmpty());
+
+    for (const auto& [project, records] : {std::pair{"P1", "SAVED;OF P1"}, {"P2", "OF P2"}}) {
+        chooseProject(project);
+        user.boxes.clear();
+        start();
+        EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+        EXPECT_EQ(dump(names), records);
+    }
+}
+
+TEST_F(Recovery, ALeftoverThatCannotBeSetAsideIsNotOpened) {
+    leaveUnsaved("OF P1");
+    replaceFile(parentFolder(workingCopy()) + "/UNTERBROCHEN", "a file in the folder's place");
+    chooseProject("P2");
+
+    start();
+    EXPECT_FALSE(db().isOpen());
+    choose("mnuSPEICHERN");
+    choose("mnuBEENDEN");
+
+    EXPECT_EQ(dump(projectDatabase("P2"), names), "");
+    EXPECT_EQ(dump(workingCopy(), names), "SAVED;OF P1");
+}
+
+TEST_F(Recovery, AnUnusableProjectDatabaseIsReportedAndLeftAsItIs) {
+    const QByteArray sound = readFile(projectDatabase());
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray(9000, 'x'), sound.left(sound.size() / 2), readFile(suiteDatabaseIn(root))}) {
+        replaceFile(projectDatabase(), content);
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        ASSERT_EQ(user.boxes.size(), 2);
+        EXPECT_TRUE(user.boxes[0].text.startsWith("QX-Error: 300")) << user.boxes[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(workingCopy()));
+
+        choose("mnuSPEICHERN");
+        choose("mnuBEENDEN");
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(readFile(projectDatabase()), content);
+    }
+}
+
+TEST_F(Recovery, TheLeftoverOutlivesNoWhenItIsTheOnlySoundCopy) {
+    leaveUnsaved("NEW");
+    replaceFile(projectDatabase(), "ruined");
+    user.answers = {Answer::No};
+    start();
+    choose("mnuBEENDEN");
+
+    start();
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(dump(projectDatabase(), names), "SAVED;NEW");
+}
+
+TEST_F(Recovery, ASecondRunSaysSoAndTouchesNothing) {
+    start();
+    db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
+    chooseProject("P2");
+    {
+        frmMAIN second(programFolder, user, clock);
+        EXPECT_FALSE(second.startUp());
+    }
+    EXPECT_THAT(user.messages(), ElementsAre("VELMORA: Programm VELMORA läuft bereits!"));
+    EXPECT_THAT(user.waits, IsEmpty());
+    EXPECT_EQ(dump(workingCopy(), names), "SAVED;NEW");
+    EXPECT_EQ(dump(suiteDatabaseIn(root), "SELECT PROG FROM ADMIN"), "KARVEST");
+}
+
+TEST_F(Recovery, ANewRunWaitsForOneThatIsStillClosing) {
+    struct Waiting : ScriptedUser {
+        std::function<void()> meanwhile;
+        void wait(std::chrono::milliseconds) override { meanwhile(); }
+    } next;
+    // The box about a frame program that cannot be started shows the moment at which it would have been.
+    replaceFile(root + "/KARVEST", "no program");
+    start();
+
+    WorkingCopy nextCopy(programFolder, frmMAIN::BENUTZER());
+    int waits = 0;
+    next.meanwhile = [&] { ++waits; };
+    user.whileOpen = [&](const Box&) { EXPECT_FALSE(nextCopy.lock(next)); };
+    choose("mnuSCHLIESSEN");
+    EXPECT_GT(waits, 0);
+
+    ASSERT_TRUE(nextCopy.lock(next));
+    nextCopy.announceClosing();
+    next.meanwhile = [&] { nextCopy.unlock(); };
+    EXPECT_TRUE(frmMAIN(programFolder, next, clock).startUp());
+    EXPECT_THAT(next.boxes, IsEmpty());
+}
+
+} // namespace
+} // namespace velmora
