@@ -48,6 +48,8 @@ OutlineFont outlineFont(const Font& font) {
     QFont face = faceOf(font);
     face.setPixelSize(outlinePixels);
     face.setHintingPreference(QFont::PreferNoHinting);
+    // The colour fringes that suit one screen would show in a saved or pasted image.
+    face.setStyleStrategy(QFont::NoSubpixelAntialias);
     // Pairs are not kerned, so a text is as wide as its parts together.
     face.setKerning(false);
     return {face, font.size * millimetresPerPoint / outlinePixels};

@@ -1,6 +1,7 @@
 #include "platform/gui/mark_painter.h"
 
 #include "platform/gui/pixel_grid.h"
+#include "platform/gui/simplify.h"
 #include "platform/gui/units.h"
 
 #include <QPainter>
@@ -14,6 +15,10 @@ namespace {
 
 /// The finest line on paper, in mm. One dot of a printer would hardly be seen.
 constexpr double finestPrintedLine = 0.13;
+
+/// How far a curve may stray from its points without anyone seeing it: in pixels on a screen, in mm on paper.
+constexpr double unseenPixels = 0.1;
+constexpr double unseenOnPaper = 0.002;
 
 /// Strokes and gaps in turn, in mm whatever the pen's width.
 QList<double> dashesOf(LineStyle style) {
@@ -83,13 +88,7 @@ private:
     }
 
     QPolygonF onDevice(const std::vector<QPointF>& points) {
-        // On a screen, steps this short (in pixels) cost time and change nothing.
-        const double shortestStep = raster_ ? 0.5 : 0;
-        std::vector<QPointF> kept{points.front()};
-        for (std::size_t i = 1; i < points.size(); ++i)
-            if (i + 1 == points.size() || (points[i] - kept.back()).manhattanLength() * scale_ >= shortestStep)
-                kept.push_back(points[i]);
-
+        const std::vector<QPointF> kept = simplified(points, raster_ ? unseenPixels / scale_ : unseenOnPaper);
         const auto same = [](double a, double b) { return std::abs(a - b) < 1e-4; };
         QPolygonF polygon;
         polygon.reserve(std::ssize(kept));

@@ -10,14 +10,16 @@
 namespace velmora {
 namespace {
 
-void requireFinite(std::initializer_list<double> numbers) {
+/// Far larger numbers would be written into a PDF file as garbage that spoils the rest of the page.
+void requireInRange(std::initializer_list<double> numbers) {
+    constexpr double oneKilometre = 1e6;
     for (const double number : numbers)
-        if (!std::isfinite(number))
+        if (std::isnan(number) || std::abs(number) > oneKilometre)
             throw Failure(Error::Overflow);
 }
 
 void requireCircle(QPointF centre, double radius) {
-    requireFinite({centre.x(), centre.y(), radius});
+    requireInRange({centre.x(), centre.y(), radius});
     if (radius < 0)
         throw Failure(Error::InvalidArgument);
 }
@@ -29,7 +31,7 @@ QStringList linesOf(QString text) {
 } // namespace
 
 void Surface::line(QPointF from, QPointF to) {
-    requireFinite({from.x(), from.y(), to.x(), to.y()});
+    requireInRange({from.x(), from.y(), to.x(), to.y()});
     auto* last = marks_.empty() ? nullptr : std::get_if<shape::Polyline>(&marks_.back().shape);
     if (last && marks_.back().pen == pen && last->points.back() == from) {
         last->points.push_back(to);
@@ -41,13 +43,13 @@ void Surface::line(QPointF from, QPointF to) {
 
 void Surface::polyline(const std::vector<QPointF>& points) {
     for (const QPointF& point : points)
-        requireFinite({point.x(), point.y()});
+        requireInRange({point.x(), point.y()});
     if (points.size() > 1)
         add(shape::Polyline{points});
 }
 
 void Surface::rectangle(const QRectF& area, Fill fill) {
-    requireFinite({area.left(), area.top(), area.right(), area.bottom()});
+    requireInRange({area.left(), area.top(), area.right(), area.bottom()});
     add(shape::Rectangle{area.normalized(), fill});
 }
 
@@ -58,17 +60,17 @@ void Surface::circle(QPointF centre, double radius, Fill fill) {
 
 void Surface::arc(QPointF centre, double radius, double start, double end) {
     requireCircle(centre, radius);
-    requireFinite({start, end});
+    requireInRange({start, end});
     add(shape::Arc{centre, radius, start, end});
 }
 
 void Surface::dot(QPointF at) {
-    requireFinite({at.x(), at.y()});
+    requireInRange({at.x(), at.y()});
     add(shape::Dot{at});
 }
 
 void Surface::text(QPointF at, const QString& text, int angle) {
-    requireFinite({at.x(), at.y()});
+    requireInRange({at.x(), at.y()});
     const QPointF lineFeed = QTransform().rotate(-angle).map(QPointF(0, lineHeight(font)));
     for (const QString& line : linesOf(text)) {
         if (!line.isEmpty())

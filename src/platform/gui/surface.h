@@ -16,7 +16,7 @@ struct Drawn : Kind {
 
 /// Something to draw on, in millimetres from its top-left corner: a `Picture`, the `Printer` or a `Recorder`.
 /// It keeps what is drawn as shapes, not as pixels, so the same drawing comes out at any resolution.
-/// A coordinate that is not finite throws `Error::Overflow`, and nothing of that shape is drawn.
+/// A coordinate that is no number or beyond a kilometre throws `Error::Overflow`, and nothing of that shape is drawn.
 class Surface {
 public:
     Surface(const Surface&) = delete;
