@@ -19,7 +19,16 @@ constexpr float roomAboveHead = 2;
 constexpr float roomBelowBottom = 1;
 constexpr float roomBesidePressures = 1;
 
-constexpr float levelMarkHeight = 1.7F; // mm
+// In mm.
+constexpr float levelMarkHeight = 1.7F;
+constexpr float letterWidth = 2.5F;
+/// With a smaller unit, the heads and letters of the arrows run into each other.
+constexpr float legibleSymbolUnit = 50;
+
+// In symbol units.
+constexpr float arrowLength = 0.14F;
+constexpr float loadsAboveHead = 0.05F;
+constexpr float momentRadius = 0.08F;
 
 float outward(Side side) {
     return side == Side::Left ? -1 : 1;
@@ -59,14 +68,15 @@ void Sketch::drawBody(float toe, const Pen& pen) {
 }
 
 void Sketch::drawHeadLoads() {
-    const float h = halfWindow();
+    const float h = symbolUnit();
+    const float z = -loadsAboveHead * h;
     usePen(pens::fine);
     line({0.07 * h, -0.04 * h}, {-0.07 * h, -0.04 * h},
          {.TEXT = "H", .LAGETEXT = LabelPosition::RightOfFirst, .LAGEPFEIL = ArrowHeads::AtLast});
-    drawForce({0, -0.05 * h}, {0, -1}, "V", LabelPosition::AboveLast);
+    drawForce({0, z}, {0, -1}, "V", LabelPosition::AboveLast);
     // The negative radius turns the half circle upward.
-    KREIS(0, -0.05F * h, -0.08F * h, {.AL2 = std::numbers::pi_v<float>, .LAGEPFEIL = ArcEnds::HeadAtEnd});
-    TEXT(-0.13F * h, -0.05F * h, "M", {.KO = Coordinates::Diagram, .ARY = Align::End});
+    KREIS(0, z, -momentRadius * h, {.AL2 = std::numbers::pi_v<float>, .LAGEPFEIL = ArcEnds::HeadAtEnd});
+    TEXT(-std::max(0.13F * h, momentRadius * h + letterWidth * window_.MX), z, "M", {.KO = Coordinates::Diagram, .ARY = Align::End});
 }
 
 void Sketch::drawCore(float toe, float ZULEB) {
@@ -105,7 +115,7 @@ void Sketch::drawWaterLevel(Side side, float depth) {
 }
 
 void Sketch::drawForce(QPointF tip, QPointF towardsTail, const QString& label, LabelPosition position) {
-    line(tip, tip + 0.14 * halfWindow() * towardsTail,
+    line(tip, tip + arrowLength * symbolUnit() * towardsTail,
          {.TEXT = label, .LAGETEXT = position, .LAGEPFEIL = ArrowHeads::AtFirst});
 }
 
@@ -115,6 +125,12 @@ float Sketch::scalePressures(float largest) {
         return 0;
     metresPerPressure_ = static_cast<double>(freeWidth) / largest;
     return toSingle(10 * window_.MX / metresPerPressure_);
+}
+
+float Sketch::symbolUnit() const {
+    // A deep window is narrow on the page. Its arrows grow as far as the load V still fits above the head.
+    const float fitting = -window_.YMIN / (loadsAboveHead + arrowLength);
+    return std::max(halfWindow(), std::min(legibleSymbolUnit * window_.MX, fitting));
 }
 
 QPointF Sketch::onFace(Side side, float depth) const {

@@ -43,8 +43,9 @@ public:
     void drawWater(Side side, const PressureLine& pressures);
 
 private:
-    /// The length that the symbols are measured in.
     float halfWindow() const { return (window_.XMAX - window_.XMIN) / 2; }
+    /// The length that the arrows are measured in.
+    float symbolUnit() const;
     /// The length of a ground or water line.
     float levelLength() const { return 0.45F * (window_.XMAX - input_.body.B / 2); }
     /// A point on a level, `share` of its length away from the face.

@@ -11,6 +11,8 @@ constexpr float topMargin = 6.5F;
 constexpr float columnWidth = 18;
 constexpr float gapBelow = 3.5F;
 constexpr float gapBeside = 3;
+/// A table leaves this gap even without a header, which would put it out of line with its neighbour.
+constexpr float gapAboveBody = 0.5F;
 
 constexpr int fontSize = 9;
 
@@ -31,10 +33,13 @@ float drawSummary(const PictureCall& call, const Summary& summary, float left, f
     table.SCHRIFTEINSTELLUNGEN({}, fontSize);
 
     Guard& guard = call.canvas.guard;
-    if (!summary.header.isEmpty())
+    if (summary.header.isEmpty())
+        table.ERO -= gapAboveBody;
+    else
         guard.step([&] { table.TABELLE(TABELLENMATRIX{{summary.header, Value()}}, TableBlock::Header); });
     guard.step([&] { table.TABELLE(summary.rows, TableBlock::Body); });
     if (!summary.title.isEmpty()) {
+        table.ERO = top;
         table.SCHRIFTEINSTELLUNGEN({}, fontSize, true);
         guard.step([&] { table.TITEL(summary.title); });
     }
