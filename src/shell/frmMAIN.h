@@ -106,6 +106,7 @@ private:
     void mnuEINGABEGRAFIK_Click();
     void mnuBERECHNEN_Click();
     void mnuNEUBERECHNEN_Click();
+    void loadPages(PageId first);
     /// Shows a loaded page and the commands that work on pages.
     void showPage(PageId id);
 

@@ -45,7 +45,7 @@ void frmMAIN::mnuAUSWERTEN_Click() {
 void frmMAIN::mnuEINGABEGRAFIK_Click() {
     Guard guard = guardOf("mnuEINGABEGRAFIK");
     LongOperation operation(*this, progressBar(), run.user);
-    guard.step([&] { document().load(PageId::InputSketch); });
+    guard.step([&] { loadPages(PageId::InputSketch); });
     guard.step([&] { operation.finish(); });
     operation.enableWindow();
     guard.step([&] { showPage(PageId::InputSketch); });
@@ -54,7 +54,7 @@ void frmMAIN::mnuEINGABEGRAFIK_Click() {
 void frmMAIN::mnuBERECHNEN_Click() {
     Guard guard = guardOf("mnuBERECHNEN");
     LongOperation operation(*this, progressBar(), run.user);
-    guard.step([&] { document().load(PageId::ResultSketch); });
+    guard.step([&] { loadPages(PageId::ResultSketch); });
     operation.enableWindow();
     guard.step([&] { showPage(PageId::ResultSketch); });
     guard.step([&] { operation.finish(); });
@@ -74,12 +74,19 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
         return;
     BOGEAENDERT = true;
 
-    guard.step([&] { document().load(PageId::ResultSketch); });
+    guard.step([&] { loadPages(PageId::ResultSketch); });
     operation.enableWindow();
     guard.step([&] { showPage(PageId::ResultSketch); });
     // Only now: a page that loads while BONEU is true stores its default diagram settings.
     guard.step([&] { run.cnnX.update("A1", {{"BONEU", false}}, {{"ID", id}}); });
     guard.step([&] { operation.finish(); });
+}
+
+void frmMAIN::loadPages(PageId first) {
+    // A cancelled command can leave hidden pages behind, and with the File menu open their record may have changed.
+    if (menuItem("mnuDATEI").isEnabled())
+        closePages();
+    document().load(first);
 }
 
 void frmMAIN::showPage(PageId id) {
