@@ -6,23 +6,34 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
 constexpr int pathRole = Qt::UserRole;
 constexpr int depthRole = Qt::UserRole + 1;
+/// Only the last levels of a long path are indented, to leave room for the names.
+constexpr int indentedLevels = 3;
 
 class IndentByDepth : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        constexpr int step = 7;
+        constexpr int step = 10;
         QStyleOptionViewItem indented = option;
-        indented.rect.adjust(std::min(step * index.data(depthRole).toInt(), option.rect.width() / 3), 0, 0, 0);
+        indented.rect.adjust(step * index.data(depthRole).toInt(), 0, 0, 0);
         QStyledItemDelegate::paint(painter, indented, index);
     }
 };
+
+/// The projects lie below a hidden folder, so these are listed too, after the others.
+QStringList foldersIn(const QDir& folder) {
+    QStringList names = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    std::stable_partition(names.begin(), names.end(), [](const QString& name) { return !name.startsWith('.'); });
+    return names;
+}
 
 } // namespace
 
@@ -37,19 +48,20 @@ void FolderList::setPath(const QString& folder) {
     if (!target.exists() || !target.isReadable())
         throw Failure(Error::FileAccess, folder);
 
+    const QStringList way = QStringList("/") + target.path().split('/', Qt::SkipEmptyParts);
+    const int depth = way.size();
     clear();
-    const auto add = [&](const QString& name, const QString& path, int depth, QStyle::StandardPixmap icon) {
+    const auto add = [&](const QString& name, const QString& path, int level, QStyle::StandardPixmap icon) {
         auto* item = new QListWidgetItem(style()->standardIcon(icon), name, this);
         item->setData(pathRole, path);
-        item->setData(depthRole, depth);
+        item->setData(depthRole, std::max(level - (depth - indentedLevels), 0));
     };
     QString path;
-    for (const QString& name : QStringList("/") + target.path().split('/', Qt::SkipEmptyParts)) {
+    for (const QString& name : way) {
         path = QDir(path).filePath(name);
         add(name, path, count(), QStyle::SP_DirOpenIcon);
     }
-    const int depth = count();
-    for (const QString& name : target.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+    for (const QString& name : foldersIn(target))
         add(name, target.filePath(name), depth, QStyle::SP_DirClosedIcon);
 
     setCurrentRow(depth - 1);

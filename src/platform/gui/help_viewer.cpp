@@ -58,7 +58,7 @@ void addWhiteSpace(QTextDocument& document) {
             table->setFormat(format);
         } else {
             QTextBlockFormat format = block.blockFormat();
-            format.setTopMargin(format.headingLevel() > 1 ? 14 : 0);
+            format.setTopMargin(format.headingLevel() > 1 ? 18 : block.textList() ? 0 : 9);
             format.setBottomMargin(block.textList() ? 4 : 9);
             format.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
             cursor.setBlockFormat(format);

@@ -1,0 +1,114 @@
+#include "shell/shell_run.h"
+
+#include "platform/gui/help_viewer.h"
+#include "shell/frmINFO.h"
+#include "support/program_folder.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace velmora {
+namespace {
+
+constexpr const char* guide = DATA_FOLDER "/help/guide.md";
+
+using HelpMenu = ShellRun;
+
+QString shownHelp(const QWidget& owner) {
+    const auto* text = owner.findChild<QTextBrowser*>();
+    return text && text->isVisible() ? text->toPlainText() : QString();
+}
+
+TEST_F(HelpMenu, AnEntryIsEnabledWhileItsFileExists) {
+    start();
+    QMenu& menu = *window->menuItem("mnuFRAGEZEICHEN").menu();
+    const auto enabledItems = [&] {
+        QStringList names;
+        menu.popup({});
+        for (const QAction* item : menu.actions())
+            if (item->isEnabled() && !item->isSeparator())
+                names << item->objectName();
+        menu.close();
+        return names.join(' ');
+    };
+    for (const auto& [file, items] : {std::pair{"/VELMORA.hlp", "mnuHILFE mnuINFO"},
+                                      {"/VELMORA.doc", "mnuREADME mnuINFO"},
+                                      {"/VELMORA_H.doc", "mnuHINWEISE mnuINFO"}}) {
+        replaceFile(programFolder + file, "x");
+        EXPECT_EQ(enabledItems(), items);
+        removeFile(programFolder + file);
+    }
+    EXPECT_EQ(enabledItems(), "mnuINFO");
+}
+
+TEST_F(HelpMenu, DocumentsGoToTheWordProcessorOrTheUserIsToldThatThereIsNone) {
+    const ProgramFolder programs;
+    replaceFile(programFolder + "/VELMORA.doc", "x");
+    replaceFile(programFolder + "/VELMORA_H.doc", "x");
+    start();
+    choose("mnuHINWEISE");
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_THAT(user.messages()[0].toStdString(), testing::StartsWith("?/Hinweise: QX-Error: 429\n"));
+
+    programs.addRecorder("libreoffice");
+    choose("mnuREADME");
+    EXPECT_EQ(programs.nextCall(), "libreoffice|" + programFolder + "/VELMORA.doc");
+    choose("mnuHINWEISE");
+    EXPECT_EQ(programs.nextCall(), "libreoffice|" + programFolder + "/VELMORA_H.doc");
+}
+
+TEST_F(HelpMenu, HelpOpensOneViewerOnTheContents) {
+    QFile::copy(guide, programFolder + "/VELMORA.hlp");
+    start();
+    choose("mnuHILFE");
+    choose("mnuHILFE");
+    ASSERT_EQ(window->findChildren<QDialog*>("helpViewer").size(), 1);
+    EXPECT_TRUE(shownHelp(*window).startsWith("Überblick\n"));
+
+    QTest::keyClick(window->findChild<QDialog*>("helpViewer")->findChild<QListWidget*>(), Qt::Key_Down);
+    EXPECT_TRUE(shownHelp(*window).startsWith("Projekte und Datensätze\n"));
+}
+
+TEST(HelpViewer, TheCompactionTopicOpensOverAModalBoxInBothLanguages) {
+    QWidget owner;
+    QDialog box(&owner);
+    box.open();
+    for (const auto& [language, heading] : {std::pair{Language::German, "Speichern und Komprimieren\n"},
+                                            {Language::English, "Saving and compacting\n"}}) {
+        showHelp(owner, "?/Hilfe", guide, language, 34);
+        EXPECT_TRUE(shownHelp(box).startsWith(heading)) << shownHelp(box).toStdString();
+    }
+}
+
+TEST_F(HelpMenu, TheInfoBoxRepeatsTheStartScreenAndClosesOnEnterButNotOnEscape) {
+    const ScopedLocale english("en_US");
+    start();
+    window->findChild<QLabel*>("lblUNTERTITEL")->setText("Subtitle");
+    QStringList lines;
+    inNextDialog([&](QDialog& box) {
+        lines << box.windowTitle() << box.findChild<QPushButton*>()->text();
+        for (const char* name : {"lblKAV(4)", "lblINFO(1)", "lblINFO(2)", "lblINFO(3)", "lblINFO(4)", "lblINFO(6)"})
+            lines << box.findChild<QLabel*>(name)->text();
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_FALSE(box.isVisible());
+    });
+    choose("mnuINFO");
+    EXPECT_THAT(lines,
+                testing::ElementsAre("Info of VELMORA", "Done", "Phone: –", "Stavrolin", "Subtitle", "(VELMORA.exe)",
+                                     "Version August 2002", "Program developed by: Karvesto project"));
+}
+
+TEST(InfoBox, ALongCreditEndsAtItsFirstCommaFromTheFiftiethCharacterOn) {
+    const auto letters = [](int count) { return QString(count, 'x'); };
+    for (const QString& whole : {letters(49) + ',', letters(48) + ',' + letters(20)})
+        EXPECT_EQ(shortenedCredit(whole), whole);
+    EXPECT_EQ(shortenedCredit(letters(49) + ",y"), letters(49) + ", ...");
+    EXPECT_EQ(shortenedCredit("a," + letters(57) + ", b, c"), "a," + letters(57) + ", ...");
+}
+
+} // namespace
+} // namespace velmora
