@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+/// A dialog with a close box, but no minimise or maximise box.
+inline constexpr Qt::WindowFlags closeBoxOnly =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 /// Adds `cmdOK`, which accepts the dialog and is its default button, and `cmdABBRECHEN`, which rejects it.
 inline void addOkAndCancel(QDialog& dialog, Language language, QRect okPlace, QRect cancelPlace) {
     const auto add = [&](const char* name, const Bilingual& caption, QRect place, void (QDialog::*action)()) {

@@ -12,7 +12,8 @@
 namespace velmora {
 
 frmANZEIGEN::frmANZEIGEN(const RunContext& run, Workspace& workspace)
-    : QDialog(workspace.window()), workspace_(workspace), pages_(pageList(workspace)), txtSEITE_(new QLineEdit(this)) {
+    : QDialog(workspace.window(), closeBoxOnly), workspace_(workspace), pages_(pageList(workspace)),
+      txtSEITE_(new QLineEdit(this)) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(run.text({"Anzeigen", "Show"}));

@@ -29,7 +29,7 @@ Bilingual captionFor(const QString& request) {
 } // namespace
 
 frmAUSWAHL::frmAUSWAHL(RunContext& run, QString& Tag, Workspace& workspace)
-    : QDialog(workspace.window()), run_(run), tag_(Tag), lstKEN_(new QListWidget(this)) {
+    : QDialog(workspace.window(), closeBoxOnly), run_(run), tag_(Tag), lstKEN_(new QListWidget(this)) {
     setObjectName("frmAUSWAHL");
     setWindowTitle(run.text(captionFor(Tag)));
     setFont(arial(11.25));

@@ -6,13 +6,14 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace velmora {
 namespace {
 
 constexpr std::chrono::milliseconds pressedFeedback{250};
 constexpr int commandWidth = pixels(1300);
-constexpr int barHeight = 28;
+constexpr int barHeight = 29;
 
 struct InfoDesign {
     const char* text;
@@ -57,7 +58,7 @@ StatusBar::StatusBar(const RunContext& run, std::function<void(Panel)> click, QW
     setFixedHeight(barHeight);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 2, 2, 2);
+    row->setContentsMargins(4, 3, 2, 2);
     row->setSpacing(2);
     const auto addPanel = [&](const QString& text, Qt::Alignment alignment, int stretch) {
         QLabel* panel = panels_.emplace_back(new QLabel(text));
@@ -66,8 +67,11 @@ StatusBar::StatusBar(const RunContext& run, std::function<void(Panel)> click, QW
         row->addWidget(panel, stretch);
         return panel;
     };
-    for (const InfoDesign& design : infoDesigns)
-        addPanel(design.text, design.alignment, design.stretch)->setMinimumWidth(pixels(design.minimumWidth));
+    for (const InfoDesign& design : infoDesigns) {
+        QLabel* panel = addPanel(design.text, design.alignment, design.stretch);
+        panel->setContentsMargins(1, 0, 1, 0);
+        panel->setMinimumWidth(pixels(design.minimumWidth));
+    }
     for (const CommandDesign& design : commandDesigns) {
         QLabel* panel = addPanel(run.text(design.text), Qt::AlignCenter, 0);
         panel->setToolTip(run.text(design.toolTip));
@@ -104,6 +108,10 @@ std::optional<Panel> StatusBar::commandAt(QPoint position) const {
         if (!Panels(number).isHidden() && Panels(number).geometry().contains(position))
             return static_cast<Panel>(number);
     return std::nullopt;
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(0, 0, width(), 1, palette().mid());
 }
 
 void StatusBar::mousePressEvent(QMouseEvent* event) {

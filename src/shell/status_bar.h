@@ -35,6 +35,7 @@ public:
     void hidePanels(std::span<const Panel> panels);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
