@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/font_set.h"
 #include "grid/grid_control.h"
 #include "platform/guard.h"
 #include "store/run_context.h"
@@ -14,7 +15,8 @@ class QLineEdit;
 
 namespace velmora {
 
-class Picture;
+class PictureWidget;
+struct ValueRule;
 
 /// Column type.
 enum class SPALTENTYP { Ordinary, Index1, Index2, Index3, Date, Time, Elapsed, List };
@@ -55,8 +57,8 @@ public:
     QComboBox* ECBO() const { return comboBox_; }
     void ECBO(QComboBox* comboBox);
     /// The picture that is laid over the header row.
-    Picture* EPIC() const { return picture_; }
-    void EPIC(Picture* picture);
+    PictureWidget* EPIC() const { return picture_; }
+    void EPIC(PictureWidget* picture);
 
     /// Column widths in millimetres; they set the number of columns.
     const std::vector<double>& ELSB() const { return widths_; }
@@ -115,6 +117,7 @@ public:
     /// Makes the tooltip that of the column at `X` (twips).
     void TOOLTIP(float X, float Y);
     /// Reads the measuring file `DATEI` by the preset named `AKVK`, a row for each cycle. False when it stopped early.
+    /// A value that has a factor but is no number throws, unless the file has all its cycles in one line.
     bool IMPORTIEREN(const QString& AKVK, const QString& DATEI);
     /// Row filter: asks for a range of rows and a reduced number, and thins the range.
     void ZEILENFILTER();
@@ -127,30 +130,37 @@ public:
     void discardEdit();
 
 private:
-    /// Value check: tells what is wrong with `text`, and trims it.
-    bool PRUEFEN(QString& text, float min, float max, bool wholeNumber, bool date, const QString& caption);
+    /// Value check: true when the text keeps the rule; else a box says what is wrong.
+    bool PRUEFEN(const QString& text, const ValueRule& rule, const QString& caption);
     /// Draws a header line centred below a point of the picture, in twips.
     void TEXT(float X, float Y, const QString& text);
 
-    /// The guard of an operation, titled after it.
+    /// The title of an operation's boxes.
+    static QString titleOf(const QString& operation) { return "MSFlexGrid / " + operation; }
     Guard guardOf(const QString& operation, const char* lead = prefix::error) const;
     /// The bound grid. Throws without one.
     GridControl& grid() const;
-    /// The coupled table, if it has a grid.
-    clsFLX* coupledWithGrid() const { return coupled_ && coupled_->grid_ ? coupled_ : nullptr; }
     /// The last column of a type.
     std::optional<int> columnOf(SPALTENTYP type) const;
     /// The columns of the index levels that count, from level 1 on.
     std::vector<int> indexColumns() const;
 
+    /// A number by its column's pattern; any other text as it is.
+    QString formatted(const QString& text, int column) const;
     void formatColumn(int column);
     void computeElapsedTimes(int column);
     void openEditor(int code);
-    bool accepts(QString text);
-    void appendRow();
+    /// Whether the cell being edited takes this text.
+    bool accepts(const QString& text);
+    void commitOverlay();
+    void armFill(float x);
+    void continueBelowLastCell();
     void fillSelection();
-    void insertOwnRow();
-    void removeOwnRow();
+    /// Runs a row command on this table and on the coupled one.
+    void onBothTables(void (clsFLX::*command)());
+    void appendRow();
+    void insertRow();
+    void removeRow();
 
     /// A column as the last refresh left it, so that the next formats only what has changed.
     struct FormattedColumn {
@@ -162,7 +172,7 @@ private:
     GridControl* grid_ = nullptr;
     QLineEdit* editBox_ = nullptr;
     QComboBox* comboBox_ = nullptr;
-    Picture* picture_ = nullptr;
+    PictureWidget* picture_ = nullptr;
     clsFLX* coupled_ = nullptr;
     std::unique_ptr<clsFLX> blankCoupled_;
 
@@ -174,6 +184,7 @@ private:
     std::vector<int> indexMin_, indexMax_;
     std::array<int, 3> levelStart_{}, levelEnd_{};
     std::vector<FormattedColumn> formatted_;
+    FontSet fonts_;
     Cell edited_;
     bool committing_ = false;
 };

@@ -5,6 +5,8 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -25,7 +27,7 @@ public:
     /// Two columns and one data row. The control's name is "msgFLX(`index`)".
     explicit GridControl(int index, QWidget* parent = nullptr);
 
-    /// What the user does. Only `currentChanged` and `scrolled` also follow changes that the program makes.
+    /// What the user does. Only `scrolled` also follows changes that the program makes.
     struct Events {
         std::function<void(char16_t)> characterTyped = [](char16_t) {}; ///< Enter is 13
         std::function<void(float)> mousePressed = [](float) {};         ///< twips from the left edge
@@ -69,6 +71,8 @@ public:
     void setHeaderHeight(int height);
     QColor textColour() const;
     void setTextColour(const QColor& colour);
+    /// The background of the fixed cells, and of all cells in the empty-table state.
+    QColor fixedColour() const;
 
     /// The cell that input goes to. The selection reaches from it to `selectionEnd`.
     Cell current() const { return current_; }
@@ -76,6 +80,7 @@ public:
     /// Places outside the data cells count as the nearest one.
     void select(Cell current, Cell end);
     void setCurrent(Cell cell) { select(cell, cell); }
+    void selectAll() override;
 
     /// The selection as text: tabs between the cells, carriage returns between the rows.
     QString clip() const;
@@ -99,18 +104,28 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    struct Column {
+        int twips = 960;
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+
+    void layOutColumns();
     Cell nearestDataCell(Cell cell) const;
-    Cell cellAt(QPoint inViewport) const;
+    /// The selection with columns as x and rows as y.
+    QRect selectedBlock() const;
+
+    void selectRowsByFixedCells();
     /// Moves the current cell, or with `extend` the end of the selection, and brings it into view.
     void moveTo(Cell cell, bool extend);
-    void layOutColumns();
-    void applyColours();
+    /// Where a key leads from a cell, if it is one that moves.
+    std::optional<Cell> destination(const QKeyEvent& key, Cell from) const;
 
     int index_;
     CellModel* cells_;
-    std::vector<int> widths_;
+    std::vector<Column> columns_;
     int fixedColumns_ = 0;
     bool emptyTable_ = false;
+    bool pressed_ = false;
     bool dragging_ = false;
     Cell current_{fixedRows, 0};
     Cell end_ = current_;

@@ -36,7 +36,11 @@ protected:
 
 private:
     void forwardGridEvents();
-    void run(const std::function<void()>& command);
+    void redrawHeader();
+    /// Commits, runs the command if there is one, and refreshes.
+    void perform(const std::function<void()>& command = {});
+
+    User& user_;
 };
 
 } // namespace velmora
