@@ -21,7 +21,7 @@ constexpr float roomBesidePressures = 1;
 
 // In mm.
 constexpr float levelMarkHeight = 1.7F;
-constexpr float letterWidth = 2.5F;
+constexpr float letterWidth = 2.75F;
 /// With a smaller unit, the heads and letters of the arrows run into each other.
 constexpr float legibleSymbolUnit = 50;
 
