@@ -2,6 +2,7 @@
 
 #include "drawing/clsGRAFIK.h"
 
+#include "drawing/surface_settings.h"
 #include "platform/numbers.h"
 
 namespace velmora {
@@ -34,25 +35,13 @@ void clsGRAFIK::ELY(float height) {
 }
 
 void clsGRAFIK::LINIENEINSTELLUNGEN(LineStyle LINIENART, float LINIENBREITE, Colour FARBE) {
-    Guard guard = guarded(QStringLiteral("Linieneinstellungen"), QStringLiteral("QX-Fehler "));
-    guard.step([&] {
-        if (LINIENART < LineStyle::Solid || LINIENART > LineStyle::InsideSolid)
-            throw Failure(Error::InvalidProperty, "LINIENART");
-        surface().pen.style = LINIENART;
-    });
-    guard.step([&] {
-        if (!std::isfinite(LINIENBREITE) || LINIENBREITE < 0)
-            throw Failure(Error::InvalidProperty, "LINIENBREITE");
-        surface().pen.width = LINIENBREITE;
-    });
-    guard.step([&] { surface().pen.colour = FARBE; });
+    choosePen(run_.user, "QX-Fehler ", surface_, {LINIENART, LINIENBREITE, FARBE});
 }
 
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
                                      bool KURSIV, Colour FARBE) {
-    guarded("Schrifteinstellungen", prefix::fehlerTight).step([&] {
-        fonts_ = applyFont(surface(), chosenFont(SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV), FARBE);
-    });
+    chooseFont(run_.user, prefix::fehlerTight, surface_, fonts_,
+               chosenFont(SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV), FARBE);
 }
 
 void clsGRAFIK::TEXT(float X, float Y, const QString& text, const TextOptions& options) {
@@ -97,9 +86,7 @@ Guard clsGRAFIK::guarded(const QString& title, const QString& lead) {
 }
 
 Surface& clsGRAFIK::surface() const {
-    if (!surface_)
-        throw Failure(Error::MissingObject, "EOBJEKT");
-    return *surface_;
+    return required(surface_);
 }
 
 Plotter clsGRAFIK::plotter(Clip clip) const {

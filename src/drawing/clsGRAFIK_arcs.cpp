@@ -2,6 +2,9 @@
 
 #include "drawing/clsGRAFIK.h"
 
+#include "platform/numbers.h"
+#include "platform/refusal.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -74,6 +77,8 @@ void drawEnds(const Plotter& pen, const Arc& arc, ArcEnds ends) {
 void clsGRAFIK::KREIS(float XM, float YM, float R, const ArcOptions& options) {
     const Angles angles{options.AL1, options.AL2 == 0 ? fullTurn : options.AL2};
     guardedWithNumberLine(QStringLiteral("KREIS")).step([&] {
+        if (std::isnan(angles.first) || std::isnan(angles.second))
+            throw Refusal({.title = "KREIS", .text = "Kriterium für Berechnung der Winkel  H1 bzw. H2 fehlt"});
         requireFinite({R, angles.first, angles.second});
         const auto centre = locate({XM, YM}, options.KO);
         const auto rim = locate(QPointF(XM, YM) + R * direction(angles.first), options.KO);

@@ -3,6 +3,7 @@
 #include "drawing/clsGRAFIK.h"
 
 #include "drawing/diagram/curve.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 

@@ -191,6 +191,12 @@ float toSingle(double number) {
     return static_cast<float>(number);
 }
 
+void requireFinite(std::initializer_list<double> numbers) {
+    for (const double number : numbers)
+        if (!std::isfinite(number))
+            throw Failure(Error::Overflow);
+}
+
 double divide(double dividend, double divisor) {
     if (divisor == 0)
         throw Failure(Error::DivisionByZero);

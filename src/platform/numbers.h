@@ -32,6 +32,9 @@ std::int16_t toInt16(double number);
 std::int32_t toInt32(double number);
 float toSingle(double number);
 
+/// Throws `Error::Overflow` unless all are finite.
+void requireFinite(std::initializer_list<double> numbers);
+
 /// The quotient. Throws `Error::DivisionByZero`.
 double divide(double dividend, double divisor);
 

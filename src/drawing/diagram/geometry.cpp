@@ -1,6 +1,5 @@
 #include "drawing/diagram/geometry.h"
 
-#include "platform/failure.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -34,11 +33,6 @@ bool cutToStrip(QPointF& a, QPointF& b, double low, double high) {
 }
 
 } // namespace
-
-void requireFinite(std::initializer_list<double> numbers) {
-    if (!std::all_of(numbers.begin(), numbers.end(), [](double number) { return std::isfinite(number); }))
-        throw Failure(Error::Overflow);
-}
 
 double normalised(double angle) {
     const double rest = std::fmod(angle, fullTurn);

@@ -26,9 +26,6 @@ inline bool isFinite(QPointF point) {
     return std::isfinite(point.x()) && std::isfinite(point.y());
 }
 
-/// Throws `Error::Overflow` unless all are finite.
-void requireFinite(std::initializer_list<double> numbers);
-
 /// The unit vector at an angle.
 inline QPointF direction(double angle) {
     return {std::cos(angle), std::sin(angle)};
