@@ -98,6 +98,7 @@ TEST_F(DiagramFailures, UnusableCandidatesGiveOneBoxAndNoMarks) {
     };
     for (const AxisSettings& axis : axes) {
         show();
+        row.replace(likeThePage());
         diagram.xAxis = diagram.yAxis = axis;
         diagram.SKALEN();
         EXPECT_THAT(boxTitles(), ElementsAre("Skalen")) << &axis - axes;
