@@ -24,9 +24,11 @@ QString originOf(const QString& projectDatabase) {
     return folder.exists() ? folder.canonicalFilePath() : folder.filePath();
 }
 
-void requireProjectDatabase(const QString& path) {
-    Connection probe;
-    openProjectDatabase(probe, path);
+/// Opening the source refuses a damaged or foreign file before anything is replaced.
+void copyProjectDatabase(const QString& from, const QString& to) {
+    Connection source;
+    openProjectDatabase(source, from);
+    copyDatabase(source, to);
 }
 
 } // namespace
@@ -104,8 +106,7 @@ void WorkingCopy::keepLeftover() {
 }
 
 void WorkingCopy::copyFromProject() {
-    requireProjectDatabase(project());
-    copyDatabase(project(), path());
+    copyProjectDatabase(project(), path());
     ours_ = true;
 }
 
@@ -120,8 +121,7 @@ float WorkingCopy::megabytes() const {
 
 void WorkingCopy::saveToProject() const {
     requireOurs();
-    requireProjectDatabase(path());
-    copyDatabase(path(), project());
+    copyProjectDatabase(path(), project());
 }
 
 void WorkingCopy::compact() const {

@@ -1,6 +1,5 @@
 #include "platform/database/database_file.h"
 
-#include "platform/database/connection.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 
@@ -26,17 +25,17 @@ void prepareReplacement(const QString& path) {
     removeFile(journalOf(path));
 }
 
-QByteArray contentOf(const QString& path) {
-    Connection source(path);
-    // A read inside a transaction holds off other writers until the connection closes.
+QByteArray contentOf(Connection& source) {
+    // A read inside a transaction holds off other writers, and needs no right to write.
     source.execute("BEGIN");
+    const auto letWritersIn = qScopeGuard([&] { succeeds([&] { source.execute("ROLLBACK"); }); });
     source.tables();
-    return readFile(path);
+    return readFile(source.path());
 }
 
 } // namespace
 
-void copyDatabase(const QString& from, const QString& to) {
+void copyDatabase(Connection& from, const QString& to) {
     const QByteArray content = contentOf(from);
     prepareReplacement(to);
     replaceFile(to, content);

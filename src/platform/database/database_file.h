@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/database/connection.h"
 
 // A database as a file. A killed writer leaves a journal beside it, which the next reader applies to whatever file
 // then has that name. These functions keep each journal with its own database, at whichever point they are killed.
@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-/// Puts a copy of an undamaged database in place of `to`, as `replaceFile` does.
-void copyDatabase(const QString& from, const QString& to);
+/// Puts a copy of an open database in place of `to`, as `replaceFile` does.
+void copyDatabase(Connection& from, const QString& to);
 
 /// Renames a closed database within one file system.
 void moveDatabase(const QString& from, const QString& to);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocument>
@@ -15,6 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr qint64 repaintIntervalMilliseconds = 40;
+constexpr int inputBoxWidth = 480;
 
 QMessageBox::Icon iconOf(Icon icon) {
     constexpr QMessageBox::Icon icons[]{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
@@ -92,6 +94,8 @@ QString DesktopUser::input(const QString& title, const QString& prompt, const QS
     dialog.setWindowTitle(title);
     dialog.setLabelText(Qt::convertFromPlainText(prompt, Qt::WhiteSpaceNormal));
     dialog.setTextValue(preset);
+    dialog.findChild<QLabel*>()->setWordWrap(true);
+    dialog.findChild<QLabel*>()->setMinimumWidth(inputBoxWidth);
     return execute(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
