@@ -30,6 +30,7 @@ DataCells::DataCells(GridControl& grid) : QStyledItemDelegate(&grid), grid_(grid
 void DataCells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const Cell cell{index.row() + GridCells::fixedRows, index.column()};
     painter->save();
+    painter->fillRect(option.rect, grid_.isEmptyTable() ? grid_.fixedColour() : option.palette.color(QPalette::Base));
     if (option.state.testFlag(QStyle::State_Selected) && !grid_.isEmptyTable()) {
         QColor tint = grid_.palette().color(QPalette::Active, QPalette::Highlight);
         tint.setAlpha(grid_.hasFocus() ? 70 : 30);
@@ -77,7 +78,9 @@ void FixedCells::paintCell(QPainter& painter, const QRect& area, int row, int co
     painter.fillRect(area, grid_.fixedColour());
     painter.setPen(palette().color(QPalette::Active, QPalette::Mid));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
+    // A wide unit may reach into its neighbours, so the header has no upright rules.
+    if (row > 0)
+        painter.drawLine(area.topRight(), area.bottomRight());
     painter.setPen(grid_.isEmptyTable() ? palette().color(QPalette::Disabled, QPalette::Text) : grid_.textColour());
     paintText(painter, area.adjusted(0, 0, -1, -1), grid_.text(row, column), grid_.font(), Qt::AlignHCenter);
 }

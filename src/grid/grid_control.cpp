@@ -32,6 +32,7 @@ GridControl::GridControl(int index, QWidget* parent) : QTableView(parent), index
     findChild<QAbstractButton*>()->installEventFilter(verticalHeader());
     setItemDelegate(new DataCells(*this));
     setModel(cells_);
+    viewport()->setBackgroundRole(QPalette::Button);
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
     setAutoScroll(false);
@@ -71,10 +72,8 @@ void GridControl::setText(int row, int column, const QString& text) {
 
 void GridControl::setEmptyTable(bool empty) {
     emptyTable_ = empty;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, empty ? fixedColour() : QPalette().color(QPalette::Active, QPalette::Base));
-    setPalette(colours);
     setEnabled(!empty);
+    viewport()->update();
 }
 
 void GridControl::insertRow(int row) {

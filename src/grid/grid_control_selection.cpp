@@ -6,6 +6,7 @@
 #include "grid/text_lines.h"
 #include "platform/gui/units.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -82,6 +83,11 @@ bool GridControl::hasVerticalScrollBar() const {
 
 void GridControl::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0) {
+        // At the end of its range Qt would cut the left column, whose header could then not stand over it.
+        horizontalHeader()->setOffsetToSectionPosition(horizontalScrollBar()->value());
+        viewport()->update();
+    }
     on.scrolled();
 }
 
