@@ -39,8 +39,9 @@ void compareWithPainter(benchmark::State& state, double waves, float penWidth,
         std::vector<QLineF> segments;
         for (const QLineF& line : picture.lines())
             segments.emplace_back(line.p1() * pixelsPerMillimetre, line.p2() * pixelsPerMillimetre);
-        QImage image = picture.image();
+        const QSize pixels = picture.image().size();
         const double bare = bestTime([&] {
+            QImage image(pixels, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);

@@ -104,11 +104,18 @@ private:
 
     void paint(const shape::Polyline& polyline) {
         const QPolygonF points = onDevice(polyline.points);
-        // Filling the outline of a wide line takes time with the square of its crossings, so it goes in short runs.
-        const bool inRuns = raster_ && width_ > 1 && painter_.pen().style() == Qt::SolidLine;
-        const qsizetype run = inRuns ? 8 : points.size();
-        for (qsizetype first = 0; first + 1 < points.size(); first += run)
-            painter_.drawPolyline(&points[first], static_cast<int>(std::min(run + 1, points.size() - first)));
+        // Filling the outline of a wide line takes time with the square of its crossings. Single strokes with square
+        // ends need no outline, and in a long curve their ends are not seen.
+        constexpr qsizetype longCurve = 64;
+        const QPen pen = painter_.pen();
+        if (!raster_ || width_ <= 1 || pen.style() != Qt::SolidLine || points.size() < longCurve) {
+            painter_.drawPolyline(points);
+            return;
+        }
+        painter_.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::SquareCap));
+        for (qsizetype i = 1; i < points.size(); ++i)
+            painter_.drawLine(points[i - 1], points[i]);
+        painter_.setPen(pen);
     }
 
     void paint(const shape::Rectangle& rectangle) {
