@@ -38,16 +38,6 @@ public:
     void keepAlive() override {}
 };
 
-struct NoProgress : Progress {
-    void setValue(float) override {}
-};
-
-struct NoMainWindow : MainCommands {
-    void stbMAIN_PanelClick(Panel) override {}
-    void mnuBEENDEN_Click() override {}
-    void hidePanel(Panel) override {}
-};
-
 /// Opens the project and returns its marked record.
 RecordId openMarkedRecord(RunContext& run, const QString& file) {
     openProjectDatabase(run.cnnX, file);

@@ -24,4 +24,16 @@ public:
     virtual void hidePanel(Panel panel) = 0;
 };
 
+// For a run without a main window.
+
+struct NoProgress : Progress {
+    void setValue(float) override {}
+};
+
+struct NoMainWindow : MainCommands {
+    void stbMAIN_PanelClick(Panel) override {}
+    void mnuBEENDEN_Click() override {}
+    void hidePanel(Panel) override {}
+};
+
 } // namespace velmora

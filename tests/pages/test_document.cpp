@@ -2,21 +2,11 @@
 
 #include "kernel/clsBERECHNEN.h"
 #include "store/record_io.h"
+#include "support/gui/pdf_reader.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 namespace velmora {
-namespace {
-
-QString pdfToText(const QStringList& arguments) {
-    QProcess process;
-    process.start("pdftotext", arguments + QStringList{"-"});
-    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << process.readAllStandardError().constData();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
 
 TestDocument::TestDocument(const QString& localeName) : TestRun(localeName) {
     workspace.resize(1200, 750);
@@ -57,20 +47,15 @@ void TestDocument::print(std::initializer_list<int> numbers) {
 }
 
 QStringList pdfLines(const QString& file, int sheet, const QRectF& area) {
-    // At 254 dots to the inch, a dot is a tenth of a millimetre.
-    const auto dots = [](double length) { return QString::number(qRound(length * 10)); };
-    const QString number = QString::number(sheet);
-    const QString text = pdfToText({"-layout", "-r", "254", "-f", number, "-l", number, "-x", dots(area.x()), "-y",
-                                    dots(area.y()), "-W", dots(area.width()), "-H", dots(area.height()), file});
     QStringList lines;
-    for (const QString& line : text.split('\n'))
+    for (const QString& line : PdfReader(file).text(sheet, area).split('\n'))
         if (!line.trimmed().isEmpty())
             lines << line.simplified();
     return lines;
 }
 
 int pdfSheetCount(const QString& file) {
-    return static_cast<int>(pdfToText({file}).count('\f'));
+    return PdfReader(file).pageCount();
 }
 
 } // namespace velmora

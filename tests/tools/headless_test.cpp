@@ -1,6 +1,7 @@
 #include "store/example_records.h"
 #include "store/record_io.h"
 
+#include "support/gui/pdf_reader.h"
 #include "support/testing.h"
 
 #include <QProcess>
@@ -36,6 +37,27 @@ TEST(Headless, CalculatesInPlaceAndTellsTheOutcomeByItsExitCode) {
     test.db.update("E7", {{"DEZMAX", 0}}, {});
     EXPECT_THAT(headless({"calculate", file}),
                 testing::FieldsAre(1, "Auswerten: Die maximale Streifenhöhe muss größer als 0 sein.\n"));
+}
+
+TEST(Headless, PrintsTheFivePagesOfACalculatedRecord) {
+    TestRun test;
+    const QString file = test.db.path(), pdf = test.folder.filePath("out.pdf");
+    addRecord(test.db, "ANKER", "", exampleAnchoredWall().input);
+    EXPECT_EQ(headless({"print", file, pdf}).exitCode, 1) << "not calculated";
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    ASSERT_EQ(headless({"calculate", file}).exitCode, 0);
+    EXPECT_EQ(headless({"print", file, test.folder.filePath("no folder/out.pdf")}).exitCode, 1);
+    EXPECT_EQ(headless({"print", file, file}).exitCode, 1) << "never over the project";
+    ASSERT_THAT(headless({"print", file, pdf}), testing::FieldsAre(0, ""));
+
+    const PdfReader printed(pdf);
+    ASSERT_EQ(printed.pageCount(), 5);
+    int page = 0;
+    for (const char* title :
+         {"Berechnungsvorgaben", "Erddruck: Linke", "Drucklinie", "Biegemoment", "Iterationsschritte"})
+        EXPECT_THAT(printed.text(++page).toStdString(),
+                    AllOf(testing::HasSubstr("Datensatz ANKER"), testing::HasSubstr(title)));
 }
 
 } // namespace

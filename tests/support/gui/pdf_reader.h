@@ -23,9 +23,15 @@ public:
     int pageCount() const { return static_cast<int>(output("pdftotext", {path_, "-"}).count('\f')); }
 
     /// The page's text, line by line as it is laid out.
-    QString text(int page) const {
-        return QString::fromUtf8(output("pdftotext", only(page) << "-layout"
-                                                                << "-"));
+    QString text(int page, const QRectF& within = {0, 0, 297, 210}) const {
+        // At 254 dots to the inch, a dot is a tenth of a millimetre.
+        const QRect dots = QRectF(within.topLeft() * 10, within.size() * 10).toRect();
+        const QString options = QString("-layout -r 254 -x %1 -y %2 -W %3 -H %4 -")
+                                    .arg(dots.x())
+                                    .arg(dots.y())
+                                    .arg(dots.width())
+                                    .arg(dots.height());
+        return QString::fromUtf8(output("pdftotext", only(page) << options.split(' ')));
     }
 
     std::vector<Word> words(int page) const {
