@@ -41,6 +41,17 @@ TEST_F(InputSketch, SpatialRuleReplacesTheShapeFactor) {
     EXPECT_THAT(picture(1, 116).texts(), Contains("54,2 kN/m"));
 }
 
+TEST_F(InputSketch, PressuresThatCannotBeScaledGiveOneBoxAndNoOutline) {
+    input.body.EBERP = PressureRule::Spatial;
+    input.body.L = 0;
+    store();
+    EXPECT_THAT(inputSketch().lines(boldGreen), IsEmpty());
+    EXPECT_THAT(picture(1, 116).texts(), Contains("0,0 kN/m"));
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.messages().front().startsWith("Bild 111: QX-Fehler: 11"));
+    user.boxes.clear();
+}
+
 TEST_F(InputSketch, BodyEndsAtTheFirstDepthAndItsFacesGoOnDashed) {
     store();
     const DrawnFigure sketch = inputSketch();
@@ -123,6 +134,10 @@ struct SketchOfPage {
     const char* name;
 };
 
+void PrintTo(const SketchOfPage& sketch, std::ostream* out) {
+    *out << sketch.name;
+}
+
 struct BothSketches : RoundRecord, testing::WithParamInterface<SketchOfPage> {
     const Surface& surface() { return picture(GetParam().page, GetParam().sketch); }
     DrawnFigure sketch() { return GetParam().page == 1 ? inputSketch() : resultSketch(); }
@@ -145,7 +160,7 @@ struct BothSketches : RoundRecord, testing::WithParamInterface<SketchOfPage> {
 INSTANTIATE_TEST_SUITE_P(, BothSketches,
                          testing::Values(SketchOfPage{1, 111, 116, 5, 3.9, "Input"},
                                          SketchOfPage{3, 11, 16, 7, 5, "Result"}),
-                         [](const auto& test) { return test.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_P(BothSketches, ShowGroundLoadsCoreAndPivot) {
     store();
