@@ -12,6 +12,7 @@ namespace velmora {
 
 class Document;
 class mdiAUTOSTART;
+class mdiEINGABE;
 class ProgressBar;
 enum class PageId;
 
@@ -65,6 +66,8 @@ private:
     void DATENSATZANZEIGE();
     /// The guard of a menu command: its boxes bear the item's caption.
     Guard guardOf(const QString& item) const;
+    /// No other command may start meanwhile.
+    bool commandRunning() const { return !isEnabled() || recordInTransit_; }
     /// Switches File, Evaluate and Extras together.
     void setMenusEnabled(bool enabled);
     /// The start screen; the first call loads and shows it.
@@ -101,6 +104,15 @@ private:
     void mnuEXPIMP_Click();
     void mnuLOESCHEN_Click();
 
+    // frmMAIN_input.cpp
+    void mnuNEU_Click();
+    void mnuOEFFNEN_Click();
+    /// Shows the record list until exactly one record is marked or the user gives up.
+    std::optional<RecordId> chooseRecordToOpen();
+    mdiEINGABE& showInputForm();
+    void saveInput(Guard& guard);
+    void closeInput(Guard& guard);
+
     // frmMAIN_evaluate.cpp
     void mnuAUSWERTEN_Click();
     void mnuEINGABEGRAFIK_Click();
@@ -130,6 +142,7 @@ private:
     Connection cnnX_A_;     ///< the suite database; closed in development mode
     bool BORAHMEN_ = false; ///< the exit starts the frame program
     bool ended_ = false;
+    bool recordInTransit_ = false; ///< the input form is reading or saving its record
 };
 
 } // namespace velmora

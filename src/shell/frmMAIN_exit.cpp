@@ -41,8 +41,7 @@ void frmMAIN::endWithSession() {
 }
 
 bool frmMAIN::leave(Closer closer) {
-    const bool commandRunning = !isEnabled();
-    if (ended_ || commandRunning || !QueryUnload(closer))
+    if (ended_ || commandRunning() || !QueryUnload(closer))
         return false;
     Unload(false);
     return true;

@@ -26,8 +26,8 @@ constexpr MenuEntry separator{1};
 void frmMAIN::buildMenus() {
     const std::vector<MenuEntry> entries{
         {0, "mnuDATEI", {"&Datei", "&File"}},
-        {1, "mnuNEU", {"&Neu", "&New"}},
-        {1, "mnuOEFFNEN", {"&Öffnen", "&Open"}},
+        {1, "mnuNEU", {"&Neu", "&New"}, &frmMAIN::mnuNEU_Click},
+        {1, "mnuOEFFNEN", {"&Öffnen", "&Open"}, &frmMAIN::mnuOEFFNEN_Click},
         {1, "mnuAUSWAHL", {"&Auswahl", "&Select"}, &frmMAIN::mnuAUSWAHL_Click},
         separator,
         {1, "mnuEXPIMP", {"&Export-Import", "&Export-Import"}, &frmMAIN::mnuEXPIMP_Click},

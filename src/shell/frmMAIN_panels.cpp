@@ -15,13 +15,19 @@
 namespace velmora {
 
 void frmMAIN::stbMAIN_PanelClick(Panel panel) {
-    if (panel < Panel::Ok || !isEnabled())
+    if (panel < Panel::Ok || commandRunning())
         return;
     Guard guard(run.user, stbMAIN.Panels(panel).text(), prefix::error);
     guard.leaveSilentlyOn(Error::InvalidProperty);
     guard.leaveSilentlyOn(Error::DialogCancelled);
 
     switch (panel) {
+    case Panel::Ok:
+        saveInput(guard);
+        break;
+    case Panel::Cancel:
+        closeInput(guard);
+        break;
     case Panel::Show:
         openPageChooser();
         break;

@@ -1,0 +1,126 @@
+#pragma once
+
+// The kinds of control that the input form is made of. Each puts itself into its parent at its place, so that a tab
+// is written as the list of its controls. Places are in twips, relative to the parent.
+
+#include "platform/gui/units.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace velmora::input {
+
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    QRect rect() const { return pixels(left, top, width, height); }
+};
+
+/// Names the control and moves it into `parent`. The order of these calls is the tab order.
+void put(QWidget& control, QWidget& parent, const QString& name, Place place);
+
+/// The name of one element of a control array, such as "cmdH(3)".
+QString indexed(const char* name, int index);
+
+/// Arial in a size that follows the places, whatever resolution the screen reports.
+QFont formFont(double points, QFont::Weight weight = QFont::Normal);
+
+/// A borderless container.
+struct Area : QWidget {
+    Area(QWidget& parent, const QString& name, Place place) { put(*this, parent, name, place); }
+};
+
+/// A group of controls, with its caption set into the border.
+class Frame : public QGroupBox {
+public:
+    Frame(QWidget& parent, const QString& name, Place place, const QString& caption = {});
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+struct TabControl : QTabWidget {
+    TabControl(QWidget& parent, const QString& name, Place place);
+};
+
+/// Appends a tab to the tab control and is the frame that fills it.
+struct TabFrame : Frame {
+    TabFrame(QTabWidget& tabs, const QString& tabCaption, const QString& frameCaption = {});
+};
+
+/// A text that may hold `<sub>` tags.
+struct Label : QLabel {
+    Label(QWidget& parent, const QString& name, Place place, const QString& caption);
+    /// Stands left of `control` and ends just before it.
+    Label(QWidget& control, const QString& name, const QString& caption);
+
+    void setCaption(const QString& caption);
+
+private:
+    QWidget* control_ = nullptr;
+};
+
+struct Button : QPushButton {
+    Button(QWidget& parent, const QString& name, Place place, const QString& caption);
+};
+
+struct DropDown : QComboBox {
+    DropDown(QWidget& parent, const QString& name, Place place, const QStringList& items = {});
+};
+
+struct TextBox : QLineEdit {
+    TextBox(QWidget& parent, const QString& name, Place place, int longest);
+};
+
+/// What a number field stands for and what it accepts.
+struct Quantity {
+    const char* column; ///< where it is stored; its text box is "txt" and its label "lbl" with this name
+    const char* label;
+    const char* tooltip;
+    const char* title; ///< of the box that refuses a value
+    float lowest;
+    float highest;
+};
+
+/// A number field with its label.
+struct NumberBox : QLineEdit {
+    NumberBox(QWidget& parent, Place place, const Quantity& what);
+
+    /// Shows field and label, or hides them and empties the field.
+    void setNeeded(bool needed);
+
+    Quantity quantity;
+    Label* label;
+};
+
+/// Option buttons of which one is on. A button's ID is its code.
+struct OptionGroup : QButtonGroup {
+    explicit OptionGroup(const char* arrayName) : name(arrayName) {}
+
+    /// Switches on the button with that code. Any other code changes nothing.
+    void choose(int code);
+
+    /// The name of the control array.
+    const char* const name;
+};
+
+/// The next button of its group.
+class Option : public QRadioButton {
+public:
+    /// The caption may hold `<sub>` tags.
+    Option(OptionGroup& group, QWidget& parent, QPoint leftTop, const QString& caption);
+
+protected:
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+};
+
+} // namespace velmora::input

@@ -1,0 +1,122 @@
+// The record from the form to the tables, and back.
+
+#include "input/mdiEINGABE.h"
+
+#include <QScopedValueRollback>
+
+namespace velmora {
+
+using namespace input;
+
+namespace {
+
+/// One stored column with the control that shows it.
+struct Binding {
+    std::function<bool()> save;
+    std::function<bool()> load;
+};
+
+Binding text(clsDATEN& table, const char* column, QLineEdit& box) {
+    return {[&, column] { return table.DFTT(column, box); }, [&, column] { return table.DTFT(column, box); }};
+}
+
+/// The record is usable without its comment, so the load goes on when that cannot be read.
+Binding comment(clsDATEN& table, const char* column, QLineEdit& box) {
+    return {text(table, column, box).save, [&, column] {
+                table.DTFT(column, box);
+                return true;
+            }};
+}
+
+Binding mark(clsDATEN& table, const char* column) {
+    return {[&, column] { return table.DVTB(column, true); }, [] { return true; }};
+}
+
+Binding list(clsDATEN& table, const char* column, QComboBox& box) {
+    return {[&, column] { return table.DFTML(column, box); }, [&, column] { return table.DTFML(column, box); }};
+}
+
+Binding options(clsDATEN& table, const char* column, OptionGroup& group) {
+    return {[&, column] { return table.DVTI(column, static_cast<std::int16_t>(group.checkedId())); },
+            [&, column] {
+                std::int16_t code = 0;
+                const bool read = table.DTVI(column, code);
+                if (read)
+                    group.choose(code);
+                return read;
+            }};
+}
+
+Binding gridColumn(clsDATEN& table, GridPanel& grid, int number) {
+    const char* column = grid.model.columns.at(number).stored;
+    return {[&, column, number] { return table.DFTF(column, grid.msgFLX, number, grid.model.rowsOnSave); },
+            [&, column, number] { return table.DTFF(column, grid.msgFLX, number, grid.model.rowsOnLoad); }};
+}
+
+/// The steps of saving and of loading. A list or option comes before the fields that its change presets or empties,
+/// `B` before `A`, and a grid's index columns before its values.
+std::vector<Binding> bindingsOf(Sheet& s, std::array<clsDATEN, 7>& tables, RecordId key) {
+    for (clsDATEN& table : tables)
+        table.ESPIDW = key;
+    auto& [E1, E2, E3, E4, E5, E6, E7] = tables;
+
+    std::vector<Binding> steps;
+    const auto add = [&](std::initializer_list<Binding> more) { steps.insert(steps.end(), more); };
+    const auto addNumbers = [&](clsDATEN& table, std::initializer_list<NumberBox*> fields) {
+        for (NumberBox* field : fields)
+            steps.push_back(text(table, field->quantity.column, *field));
+    };
+    const auto addGrids = [&](clsDATEN& table, std::initializer_list<GridPanel*> grids) {
+        for (GridPanel* grid : grids)
+            for (int column = 0; column < std::ssize(grid->model.columns); ++column)
+                steps.push_back(gridColumn(table, *grid, column));
+    };
+
+    add({text(E1, "KEN", s.txtKEN), comment(E1, "KOM", s.txtKOM), mark(E1, "AKT")});
+    add({list(E2, "BVERF", s.cboBVERF), list(E2, "EBERA", s.cboEBERA), list(E2, "EBERP", s.cboEBERP)});
+    addNumbers(E2, {&s.txtPHI, &s.txtB, &s.txtL, &s.txtA, &s.txtGA});
+    addNumbers(E3, {&s.txtV, &s.txtH, &s.txtM});
+    addGrids(E4, {&s.anchors});
+    addGrids(E5, {&s.leftEarth.active, &s.leftEarth.passive, &s.rightEarth.active, &s.rightEarth.passive});
+    addGrids(E6, {&s.leftWater, &s.rightWater});
+    add({options(E7, "KREG", s.optKREG), options(E7, "KRIT", s.optKRIT)});
+    addNumbers(E7, {&s.txtDE, &s.txtETAG, &s.txtZULEB, &s.txtH0, &s.txtHD, &s.txtDELH, &s.txtH2, &s.txtDELH2,
+                    &s.txtKAA1, &s.txtKAA2, &s.txtKAP1, &s.txtKAP2, &s.txtDEZMAX, &s.txtZ1, &s.txtZ2});
+    return steps;
+}
+
+/// Runs one direction of the steps up to the first that fails. True when none did.
+bool transfer(const std::vector<Binding>& steps, std::function<bool()> Binding::*direction) {
+    return std::ranges::all_of(steps, [&](const Binding& step) { return (step.*direction)(); });
+}
+
+} // namespace
+
+bool mdiEINGABE::OK(RecordId AKTID) {
+    if (busy_ || !finishInput())
+        return false;
+    const QScopedValueRollback saving(busy_, true);
+    bool saved = false;
+    Guard(run_.user, "OK", prefix::fehler).step([&] {
+        Transaction transaction(run_.cnnX);
+        if (!transfer(bindingsOf(sheet_, tables_, AKTID), &Binding::save))
+            return;
+        transaction.commit();
+        saved = true;
+    });
+    return saved;
+}
+
+void mdiEINGABE::OEFFNEN(RecordId AKTID) {
+    const QScopedValueRollback loading(busy_, true);
+    BOBVERF = false;
+    Guard(run_.user, "Datei/Öffnen", prefix::fehler).step([&] {
+        if (!transfer(bindingsOf(sheet_, tables_, AKTID), &Binding::load))
+            return;
+        for (GridPanel* grid : sheet_.grids)
+            grid->table.AKTUALISIEREN();
+        AKTUALISIEREN(Tab::General);
+    });
+}
+
+} // namespace velmora

@@ -1,0 +1,108 @@
+#include "input/take_over.h"
+
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace velmora::input {
+namespace {
+
+/// The columns of another program's table `A2`, in the order of the grid's columns.
+struct Source {
+    std::vector<const char*> columns;
+    int horizontalPressure; ///< its number among them
+};
+
+const Source earthSource{{"I1", "OUE", "ZE", "EH", "EV"}, 3};
+const Source waterSource{{"I3", "Z", "WH", "WV"}, 2};
+
+/// Names and keys of a database's records, sorted as a reader expects whatever the database's own order.
+std::vector<std::pair<QString, RecordId>> recordsOf(clsDATEN& database) {
+    std::vector<RecordId> keys;
+    std::vector<QString> names;
+    database.LID(keys);
+    database.LKEN(names);
+
+    std::vector<std::pair<QString, RecordId>> records;
+    for (std::size_t i = 0; i < std::min(keys.size(), names.size()); ++i)
+        records.emplace_back(names[i], keys[i]);
+    std::ranges::stable_sort(
+        records, [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    return records;
+}
+
+/// Opens a program's database for `rows` and offers its records in the frames, if there is such a database.
+void offer(const char* program, clsDATEN& rows, std::initializer_list<ImportFrame*> frames) {
+    bool present = false;
+    rows.EMDB(program, present);
+    if (!present)
+        return;
+    const auto records = recordsOf(rows);
+    rows.ETABELLE = "A2";
+    for (ImportFrame* frame : frames) {
+        for (const auto& [name, key] : records)
+            frame->chooser.addItem(name, key);
+        frame->chooser.setCurrentIndex(-1);
+        frame->show();
+    }
+}
+
+/// Makes the chosen record the key of `rows`. False when none is chosen.
+bool choose(const ImportFrame& frame, clsDATEN& rows) {
+    rows.ESPIDW = frame.chooser.currentData().toInt();
+    return frame.chooser.currentIndex() >= 0;
+}
+
+/// Replaces the grid's rows. False when a column could not be read.
+bool read(clsDATEN& rows, const Source& source, const Indexes& selection, GridPanel& grid) {
+    grid.table.discardEdit();
+    grid.msgFLX.clearRows();
+    for (int column = 0; const char* name : source.columns)
+        if (!rows.DTFFM(name, grid.msgFLX, column++, selection))
+            return false;
+    grid.table.AKTUALISIEREN();
+    return true;
+}
+
+/// The other programs give every pressure as positive; here it is negative on the left side.
+void negateHorizontalPressure(const Source& source, GridCells& cells) {
+    for (int row = GridCells::fixedRows; row < cells.rows(); ++row)
+        if (const auto pressure = parseNumber(cells.text(row, source.horizontalPressure)))
+            cells.setText(row, source.horizontalPressure, numberText(0 - *pressure));
+}
+
+} // namespace
+
+TakeOver::TakeOver(RunContext& run, Sheet& sheet) : sheet_(sheet), earthRows_(run), waterRows_(run) {
+    const auto serve = [this](const ImportFrame& frame, GridPanel& grid, Side side) {
+        connect(&frame.takeOver, &Button::clicked, this, [&, this, side] { takeEarthPressure(frame, grid, side); });
+    };
+    EarthPressureTab& left = sheet.leftEarth;
+    EarthPressureTab& right = sheet.rightEarth;
+    offer("TAV", earthRows_, {&left.activeImport, &left.passiveImport, &right.activeImport, &right.passiveImport});
+    serve(left.activeImport, left.active, Side::Left);
+    serve(left.passiveImport, left.passive, Side::Left);
+    serve(right.activeImport, right.active, Side::Right);
+    serve(right.passiveImport, right.passive, Side::Right);
+
+    offer("MIRLAN", waterRows_, {&sheet.fraWD});
+    connect(&sheet.fraWD.takeOver, &Button::clicked, this, [this] { takeWaterPressure(); });
+}
+
+void TakeOver::takeEarthPressure(const ImportFrame& frame, GridPanel& grid, Side side) {
+    if (choose(frame, earthRows_) && read(earthRows_, earthSource, {{"I1"}, {"OUE"}}, grid) && side == Side::Left)
+        negateHorizontalPressure(earthSource, grid.msgFLX);
+}
+
+void TakeOver::takeWaterPressure() {
+    const auto readSide = [&](Side side, GridPanel& grid) {
+        return read(waterRows_, waterSource, {{"OU", 0}, {"K", side}, {"I3"}}, grid);
+    };
+    if (!choose(sheet_.fraWD, waterRows_) || !readSide(Side::Left, sheet_.leftWater))
+        return;
+    negateHorizontalPressure(waterSource, sheet_.leftWater.msgFLX);
+    sheet_.leftWater.table.AKTUALISIEREN();
+    readSide(Side::Right, sheet_.rightWater);
+}
+
+} // namespace velmora::input

@@ -1,0 +1,97 @@
+#include "input/form_run.h"
+
+#include <QFile>
+
+namespace velmora {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// Rows and names are out of order on purpose.
+constexpr const char* earthPressures = R"(
+    CREATE TABLE E1 (ID INTEGER, KEN VARCHAR(8), AKT BOOLEAN);
+    CREATE TABLE A2 (ID INTEGER, I1 SMALLINT, OUE SMALLINT, ZE FLOAT, EH FLOAT, EV FLOAT);
+    INSERT INTO E1 VALUES (1, 'Ton', 1), (2, 'sand', 0), (3, 'Leer', 0);
+    INSERT INTO A2 VALUES (2, 1, 0, 4, 12.5, 3), (2, 0, 1, 0, NULL, 1), (2, 0, 0, 0, 0, 0), (1, 0, 0, 9, 9, 9);)";
+
+constexpr const char* waterPressures = R"(
+    CREATE TABLE E1 (ID INTEGER, KEN VARCHAR(8));
+    CREATE TABLE A2 (ID INTEGER, K SMALLINT, OU SMALLINT, I3 SMALLINT, Z FLOAT, WH FLOAT, WV FLOAT);
+    INSERT INTO E1 VALUES (4, 'Flut');
+    INSERT INTO A2 VALUES (4, 1, 0, 2, 5, 30, 1), (4, 1, 0, 1, 2, 0, 0), (4, 1, 1, 1, 2, 99, 99),
+                          (4, 2, 0, 1, 3, 20, 2), (5, 2, 0, 2, 99, 99, 99);)";
+
+struct TakingOver : testing::Test, FormRun {
+    /// Gives the project a program's database and loads the form anew.
+    void provide(const char* program, const QString& content) {
+        Connection::create(run.projectDatabase(program), content);
+        reload();
+        type("W1\t");
+    }
+    QString offered() const {
+        QStringList frames{"fraLS(0)", "fraLS(1)", "fraRS(0)", "fraRS(1)", "fraWD"};
+        frames.removeIf([&](const QString& frame) { return control(frame).isHidden(); });
+        return frames.join(' ');
+    }
+};
+
+TEST_F(TakingOver, OnlyTheDatabasesThatOpenAreOffered) {
+    EXPECT_EQ(offered(), "");
+    provide("MIRLAN", waterPressures);
+    EXPECT_EQ(offered(), "fraWD");
+    EXPECT_THAT(takeMessages(), IsEmpty());
+
+    QFile damaged(run.projectDatabase("TAV"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("no database");
+    damaged.close();
+    reload();
+    EXPECT_EQ(offered(), "fraWD");
+    EXPECT_THAT(takeMessages(), SizeIs(1));
+}
+
+TEST_F(TakingOver, EarthPressureArrivesNegatedOnTheLeftOnly) {
+    provide("TAV", earthPressures);
+    for (const auto& [frame, index, pressure] :
+         {std::tuple{"LS(0)", 1, "-12,50"}, {"LS(1)", 2, "-12,50"}, {"RS(0)", 3, "12,50"}, {"RS(1)", 4, "12,50"}}) {
+        click(QString("cmd") + frame);
+        EXPECT_EQ(cells(index), "empty");
+        pick(QString("cboKEN") + frame, 1);
+        click(QString("cmd") + frame);
+        clickCell(index, {1, 2});
+        EXPECT_EQ(cells(index), QString("0|0|0,00|0,00|0,00;0|1|0,00||1,00;1|0|4,00|%1|3,00").arg(pressure));
+    }
+    EXPECT_THAT(takeMessages(), IsEmpty());
+}
+
+TEST_F(TakingOver, ARecordReplacesAllRowsAndOneWithoutRowsEmptiesTheGrid) {
+    provide("TAV", earthPressures);
+    for (const auto& [entry, rows] : {std::pair{1, 3}, {2, 1}, {0, 0}}) {
+        pick("cboKENRS(0)", entry);
+        click("cmdRS(0)");
+        ASSERT_TRUE(form->OK(1));
+        EXPECT_THAT(db.query("SELECT * FROM E5 WHERE K=20"), SizeIs(rows));
+    }
+    EXPECT_EQ(cells(3), "empty");
+}
+
+TEST_F(TakingOver, WaterFillsBothSidesFromTheValuesAboveEachDepth) {
+    provide("MIRLAN", waterPressures);
+    pick("cboKENWD", 0);
+    click("cmdWD");
+    EXPECT_EQ(cells(5), "0|2,00|0,00|0,00;1|5,00|-30,00|1,00");
+    EXPECT_EQ(cells(6), "0|3,00|20,00|2,00");
+}
+
+TEST_F(TakingOver, AFailedReadLeavesTheRightSideUntouched) {
+    provide("MIRLAN", QString(waterPressures).replace("WV", "OTHER"));
+    enterRows(6, {{"1", "2", "3"}});
+    pick("cboKENWD", 0);
+    click("cmdWD");
+    EXPECT_THAT(takeMessages(), SizeIs(1));
+    EXPECT_EQ(cells(6), "0|1,00|2,00|3,00");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,191 @@
+#include "shell/shell_run.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// A run on the records "WAND" (1) and "PFAHL" (2, marked).
+class RecordInputInShell : public ShellRun {
+protected:
+    void SetUp() override {
+        addToProject(exampleCantileverWall());
+        addToProject(examplePile());
+        begin();
+    }
+    void begin() {
+        ASSERT_TRUE(start());
+        activate();
+    }
+    void activate() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void create(const QString& name) {
+        choose("mnuNEU");
+        activate();
+        QTest::keyClicks(QApplication::focusWidget(), name);
+    }
+    void open(const QString& name) {
+        pickInNextRecordList(name);
+        choose("mnuOEFFNEN");
+        activate();
+    }
+    QLineEdit& field(const char* name) { return *window->workspace.ActiveForm()->findChild<QLineEdit*>(name); }
+    void enter(const char* name, const QString& text) {
+        QTest::mouseClick(&field(name), Qt::LeftButton);
+        field(name).selectAll();
+        QTest::keyClicks(&field(name), text);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifier modifier) { QTest::keyClick(window->windowHandle(), key, modifier); }
+    QString recordsPanel() const { return window->stbMAIN.Panels(InfoPanel::Records).text(); }
+
+    void expectInputOpen(bool open) {
+        EXPECT_EQ(window->workspace.ActiveForm()->objectName(), open ? "mdiEINGABE" : "mdiAUTOSTART");
+        EXPECT_EQ(visiblePanels().size(), open ? 2 : 0);
+        for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"})
+            EXPECT_NE(window->menuItem(menu).isEnabled(), open) << menu;
+    }
+    QStringList everything() {
+        QStringList tables;
+        for (const char* table : projectTables)
+            tables << dump(QString("SELECT * FROM ") + table);
+        return tables;
+    }
+    QString markedNames() { return dump("SELECT ID, KEN FROM E1 WHERE AKT"); }
+};
+
+TEST_F(RecordInputInShell, ANewRecordGetsTheNextKeyTheOnlyMarkAndNoLeftoverRows) {
+    for (const char* table : projectTables)
+        if (table != QString("E1"))
+            db().insert(table, {{"ID", 3}});
+    create("O'Neil");
+    expectInputOpen(true);
+    EXPECT_EQ(recordsPanel(), "-");
+    EXPECT_EQ(markedNames(), "2|PFAHL");
+
+    press(Qt::Key_S, Qt::ControlModifier);
+    expectInputOpen(false);
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_EQ(markedNames(), "3|O'Neil");
+    EXPECT_EQ(recordsPanel(), "O'Neil");
+    EXPECT_TRUE(window->BOGEAENDERT);
+    for (const char* table : {"E4", "E5", "E6", "A2", "A3", "A4", "A5", "A6", "A7", "G0"})
+        EXPECT_EQ(dump(QString("SELECT * FROM %1 WHERE ID=3").arg(table)), "") << table;
+}
+
+TEST_F(RecordInputInShell, ANameInAnyCaseOverwritesItsRecordOnlyAfterYes) {
+    const QStringList before = everything();
+    create("wand");
+    user.answers = {Answer::No, Answer::Yes};
+    click(Panel::Ok);
+    EXPECT_THAT(user.messages(), ElementsAre("OK: Soll der vorhandene Datensatz wand überschrieben werden?"));
+    expectInputOpen(true);
+    EXPECT_EQ(everything(), before);
+
+    click(Panel::Ok);
+    expectInputOpen(false);
+    EXPECT_EQ(dump("SELECT ID, KEN FROM E1"), "1|wand;2|PFAHL");
+    EXPECT_EQ(markedNames(), "1|wand");
+}
+
+TEST_F(RecordInputInShell, SavingOutdatesTheResultsAndKeepsTheDrawingSwitches) {
+    for (const RecordId id : {1, 2}) {
+        db().remove("A1", {{"ID", id}});
+        db().insert("A1", {{"ID", id}, {"BONEU", false}, {"GITX", 1}});
+    }
+    open("WAND");
+    expectInputOpen(true);
+    EXPECT_EQ(recordsPanel(), "WAND");
+    EXPECT_EQ(field("txtB").text(), "0,6");
+    EXPECT_FALSE(window->BOGEAENDERT);
+
+    enter("txtB", "0,7");
+    click(Panel::Ok);
+    EXPECT_EQ(dump("SELECT B FROM E2 WHERE ID=1"), "0.7");
+    EXPECT_EQ(dump("SELECT ID, GITX FROM A1 WHERE BONEU"), "1|1");
+}
+
+TEST_F(RecordInputInShell, AFailureAnywhereInTheSaveChangesNothing) {
+    db().insert("A2", {{"ID", 3}});
+    const QStringList before = everything();
+    create("NEU");
+    for (const char* write : {"INSERT ON E7", "UPDATE ON E1 WHEN old.ID=2", "INSERT ON A1"}) {
+        SCOPED_TRACE(write);
+        db().execute(QString("CREATE TRIGGER fault BEFORE %1 BEGIN SELECT raise(ABORT, 'no'); END").arg(write));
+        click(Panel::Ok);
+        db().execute("DROP TRIGGER fault");
+        EXPECT_THAT(std::exchange(user.boxes, {}), SizeIs(1));
+        expectInputOpen(true);
+        EXPECT_EQ(everything(), before);
+        EXPECT_FALSE(window->BOGEAENDERT);
+    }
+}
+
+TEST_F(RecordInputInShell, ARefusedFieldStopsTheSaveBeforeAnyQuestionButNeverCancel) {
+    open("PFAHL");
+    const QStringList before = everything();
+    enter("txtB", "x");
+    click(Panel::Ok);
+    expectInputOpen(true);
+    click(Panel::Cancel);
+    expectInputOpen(false);
+
+    create("");
+    press(Qt::Key_S, Qt::ControlModifier);
+    click(Panel::Cancel);
+    expectInputOpen(false);
+    EXPECT_THAT(user.messages(), ElementsAre("Pfahlbreite: Eingegeber Wert ist kein gültiges Zahlenformat!",
+                                             "Datenfehler: Datensatzkennzeichnung fehlt!"));
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(recordsPanel(), "PFAHL");
+}
+
+TEST_F(RecordInputInShell, NoOtherCommandStartsWhileARecordIsLoadedOrSaved) {
+    user.whileOpen = [&](const Box&) {
+        click(Panel::Cancel);
+        click(Panel::Ok);
+        window->mnuBEENDEN_Click();
+        window->close();
+        expectInputOpen(true);
+    };
+    db().execute("UPDATE E2 SET EBERA=1");
+    open("PFAHL");
+    click(Panel::Ok);
+    EXPECT_THAT(user.boxes, SizeIs(2));
+    EXPECT_FALSE(ended);
+    expectInputOpen(false);
+}
+
+TEST_F(RecordInputInShell, OpenAsksAgainUntilOneRecordIsChosenOrTheUserGivesUp) {
+    const ScopedLocale english("en_US");
+    begin();
+    db().execute("UPDATE E1 SET AKT=false");
+    pickInNextRecordList("");
+    user.answers = {Answer::Cancel};
+    choose("mnuOEFFNEN");
+    expectInputOpen(false);
+
+    pickInNextRecordList("");
+    open("WAND");
+    expectInputOpen(true);
+    click(Panel::Ok);
+    EXPECT_THAT(user.messages(), ElementsAre("&Open: There is no selected file!", "&Open: There is no selected file!",
+                                             "OK: Do you want to overwrite the file WAND?"));
+}
+
+TEST_F(RecordInputInShell, AltQEndsTheProgramWithoutWritingTheInput) {
+    create("NEU");
+    press(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_TRUE(ended);
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_EQ(dump(projectDatabase(), "SELECT KEN FROM E1"), "WAND;PFAHL");
+}
+
+} // namespace
+} // namespace velmora
