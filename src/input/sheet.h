@@ -95,14 +95,14 @@ struct Sheet : BlankSheet {
     OptionGroup optKREG{"optKREG"};
     Option horizontalOnly{optKREG, fraKREG, {120, 90}, "nur für H"};
     Option sliding{optKREG, fraKREG, {120, 570}, "auch für η<sub>g,erf</sub>"};
+    Option eccentricity{optKREG, fraKREG, {120, 1050}, "auch für (e/B)<sub>zul</sub>"};
+    Option bothCriteria{optKREG, fraKREG, {120, 1530}, "auch für η<sub>g,erf</sub> und (e/B)<sub>zul</sub>"};
     NumberBox txtDE{fraKREG, narrow(3900, 570), {"DE", "δ [°] =", "Sohlreibungswinkel", "Delta", 0, 100}};
     NumberBox txtETAG{fraKREG, narrow(6240, 570),
         {"ETAG", "η<sub>g,erf</sub> [1] =", "Gleitsicherheit für kurzen Gründungskörper", "Gleitsicherheit", 0, 10000}};
-    Option eccentricity{optKREG, fraKREG, {120, 1050}, "auch für (e/B)<sub>zul</sub>"};
     NumberBox txtZULEB{fraKREG, narrow(3900, 1050),
         {"ZULEB", "(e/B)<sub>zul</sub> [1] =", "zulässige bezogene Exzentrizität zul e/B",
          "zulässige bezogene Exzentrizität zul e/B", -1, 1}};
-    Option bothCriteria{optKREG, fraKREG, {120, 1530}, "auch für η<sub>g,erf</sub> und (e/B)<sub>zul</sub>"};
     Frame fraKRIT{fraBKRIT, "fraKRIT", {165, 2580, 2925, 1485}};
     OptionGroup optKRIT{"optKRIT"};
     Option noIteration{optKRIT, fraKRIT, {120, 90}, "keine Iteration"};
