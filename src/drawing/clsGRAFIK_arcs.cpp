@@ -25,7 +25,7 @@ QRectF bounds(QPointF centre, double radius) {
 
 bool surrounds(QPointF centre, double radius, const QRectF& frame) {
     const std::array corners{frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()};
-    return frame.contains(centre) && std::all_of(corners.begin(), corners.end(), [&](QPointF corner) {
+    return isInside(centre, frame) && std::all_of(corners.begin(), corners.end(), [&](QPointF corner) {
                return QLineF(centre, corner).length() <= radius;
            });
 }
@@ -36,8 +36,7 @@ bool reaches(const QRectF& box, const QRectF& frame) {
 }
 
 bool fitsInto(const QRectF& box, const QRectF& frame) {
-    return box.left() >= frame.left() && box.right() <= frame.right() && box.top() >= frame.top() &&
-           box.bottom() <= frame.bottom();
+    return isInside(box.topLeft(), frame) && isInside(box.bottomRight(), frame);
 }
 
 /// The page angle at which a true arc starts, to run counter-clockwise, when its angles turn with the axes.

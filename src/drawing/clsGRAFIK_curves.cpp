@@ -84,8 +84,10 @@ void clsGRAFIK::drawCurve(Guard& guard, std::vector<QPointF> vertices, const Cur
 }
 
 void clsGRAFIK::drawCurveLine(const Plotter& pen, std::span<const QPointF> points, const CurveOptions& options) {
-    if (EPTYP == CurveStyle::Polyline)
-        drawFlaggedSegments(pen, points, options.BOL.value_or(std::span<const int>()));
+    if (EPTYP == CurveStyle::Polyline && options.BOL)
+        drawFlaggedSegments(pen, points, *options.BOL);
+    else if (EPTYP == CurveStyle::Polyline)
+        pen.path(points);
     else if (EPTYP == CurveStyle::Dots)
         drawDots(pen, points);
     else

@@ -25,6 +25,20 @@ TEST_F(Diagram, LinesAndBoxesAreCutToFrameOrArea) {
     EXPECT_EQ(takeLines(), "10,20 110,20 | 0,30 120,30");
 }
 
+TEST_F(Diagram, ALongCurveIsCutLikeAShortOne) {
+    std::vector<QPointF> curve;
+    for (int i = 0; i <= 40000; ++i)
+        curve.emplace_back(20 + i / 1000.0, 30);
+    for (const auto& [last, end] : {std::pair{QPointF(60, 50), "60,50"}, {QPointF(60, 90), "60,70"}}) {
+        show();
+        curve.back() = last;
+        diagram.POLYGON(curve);
+        const auto lines = surface.lines();
+        ASSERT_EQ(lines.size(), 40000U);
+        EXPECT_EQ(spelled(lines.back().p2()), end);
+    }
+}
+
 TEST_F(Diagram, ALineAlongALimitIsDrawnHoweverTheScaleRounds) {
     for (int range = 1; range <= 110; ++range) {
         show({.OX = Orientation::Normal,

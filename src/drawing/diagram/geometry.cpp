@@ -7,11 +7,6 @@
 namespace velmora {
 namespace {
 
-bool contains(const QRectF& window, QPointF point) {
-    return window.left() <= point.x() && point.x() <= window.right() && window.top() <= point.y() &&
-           point.y() <= window.bottom();
-}
-
 /// Cuts a segment to low <= x <= high. False when nothing is left.
 bool cutToStrip(QPointF& a, QPointF& b, double low, double high) {
     if (std::max(a.x(), b.x()) < low - edgeTolerance || std::min(a.x(), b.x()) > high + edgeTolerance)
@@ -48,13 +43,13 @@ double LININT(double x1, double x2, double x, double y1, double y2) {
 }
 
 bool isStrictlyInside(QPointF point, const QRectF& window) {
-    return contains(window.adjusted(edgeTolerance, edgeTolerance, -edgeTolerance, -edgeTolerance), point);
+    return isInside(point, window.adjusted(edgeTolerance, edgeTolerance, -edgeTolerance, -edgeTolerance));
 }
 
 std::optional<QLineF> clipped(QLineF segment, const QRectF& window) {
     QPointF a = segment.p1();
     QPointF b = segment.p2();
-    if (contains(window, a) && contains(window, b))
+    if (isInside(a, window) && isInside(b, window))
         return segment;
     if (!isFinite(a) || !isFinite(b) || !window.isValid() || !cutToStrip(a, b, window.left(), window.right()))
         return std::nullopt;
@@ -101,7 +96,7 @@ std::vector<Arc> clipped(const Arc& arc, const QRectF& window) {
     std::vector<Arc> pieces;
     for (std::size_t i = 1; i < cuts.size(); ++i) {
         const Arc piece{arc.centre, arc.radius, start + cuts[i - 1], cuts[i] - cuts[i - 1]};
-        if (piece.sweep < noAngle || !contains(window, arc.at(piece.start + piece.sweep / 2)))
+        if (piece.sweep < noAngle || !isInside(arc.at(piece.start + piece.sweep / 2), window))
             continue;
         if (!pieces.empty() && piece.start - pieces.back().end() < noAngle)
             pieces.back().sweep = piece.end() - pieces.back().start;

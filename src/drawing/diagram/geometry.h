@@ -40,6 +40,12 @@ double RICHTUNGSWINKEL(QPointF from, QPointF to);
 /// Linear interpolation: the value at `x` of the straight line through (x1, y1) and (x2, y2). Throws when x1 = x2.
 double LININT(double x1, double x2, double x, double y1, double y2);
 
+/// Inside or on an edge.
+inline bool isInside(QPointF point, const QRectF& window) {
+    return window.left() <= point.x() && point.x() <= window.right() && window.top() <= point.y() &&
+           point.y() <= window.bottom();
+}
+
 /// Inside and on no edge.
 bool isStrictlyInside(QPointF point, const QRectF& window);
 

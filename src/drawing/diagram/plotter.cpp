@@ -23,6 +23,12 @@ double headLength(double shaft) {
 } // namespace
 
 void Plotter::path(std::span<const QPointF> points) const {
+    // A long curve that needs no cutting goes over in one piece, which spares the surface a growing list.
+    constexpr std::size_t longCurve = 256;
+    if (points.size() >= longCurve && std::ranges::all_of(points, [this](QPointF p) { return isInside(p, window); })) {
+        surface.polyline({points.begin(), points.end()});
+        return;
+    }
     for (std::size_t i = 1; i < points.size(); ++i)
         line(points[i - 1], points[i]);
 }

@@ -41,11 +41,11 @@ void Surface::line(QPointF from, QPointF to) {
     }
 }
 
-void Surface::polyline(const std::vector<QPointF>& points) {
+void Surface::polyline(std::vector<QPointF> points) {
     for (const QPointF& point : points)
         requireInRange({point.x(), point.y()});
     if (points.size() > 1)
-        add(shape::Polyline{points});
+        add(shape::Polyline{std::move(points)});
 }
 
 void Surface::rectangle(const QRectF& area, Fill fill) {

@@ -34,7 +34,7 @@ public:
 
     /// Lines that follow each other end to start become one polyline, so dashes run on and long curves stay cheap.
     void line(QPointF from, QPointF to);
-    void polyline(const std::vector<QPointF>& points);
+    void polyline(std::vector<QPointF> points);
     /// The outline, with the inside in the pen's colour when filled. The corners may come in any order.
     void rectangle(const QRectF& area, Fill fill = Fill::None);
     /// A negative radius throws `Error::InvalidArgument`.
