@@ -1,7 +1,7 @@
 #include "store/record_io.h"
 
 #include "platform/database/record_set.h"
-#include "platform/numbers.h"
+#include "store/numbered_rows.h"
 
 namespace velmora {
 namespace {
@@ -49,15 +49,6 @@ auto readerOf(Connection& connection, const QString& table, RecordId id) {
 
 auto collectorInto(Fields& fields) {
     return [&fields](const char* column, auto member) { fields.push_back({column, member}); };
-}
-
-/// The element that the row's first column numbers, in a list grown to hold it.
-template <typename T>
-T& numbered(std::vector<T>& list, const Cursor& row) {
-    const std::size_t number = toInt16(row.integer(0));
-    if (number >= list.size())
-        list.resize(number + 1);
-    return list[number];
 }
 
 // The lists are read from the last row to the first: of two rows with the same keys, the first one counts.

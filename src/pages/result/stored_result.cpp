@@ -2,6 +2,7 @@
 
 #include "kernel/arithmetic.h"
 #include "platform/numbers.h"
+#include "store/numbered_rows.h"
 
 #include <cmath>
 
@@ -11,22 +12,14 @@
 namespace velmora {
 namespace {
 
-/// Element `number` of a list that is grown to hold it.
-template <typename T>
-T& grownTo(std::vector<T>& list, std::size_t number) {
-    if (number >= list.size())
-        list.resize(number + 1);
-    return list[number];
-}
-
 void readBoundaries(Connection& connection, RecordId id, ResultingPressures& pressures) {
     std::vector<Boundary> boundaries;
     connection.forEachRow(
-        "SELECT [K],[I1],[OU],[EH],[EV],[WH],[WV],[ZPS] FROM [A2] WHERE [ID]=? AND [K] BETWEEN 1 AND 2 "
+        "SELECT [I1],[K],[OU],[EH],[EV],[WH],[WV],[ZPS] FROM [A2] WHERE [ID]=? AND [K] BETWEEN 1 AND 2 "
         "AND [I1]>=0 AND [OU] BETWEEN 0 AND 1 ORDER BY [K] DESC,[I1] DESC,[OU] DESC,rowid DESC",
         {id}, [&](const Cursor& row) {
-            const auto side = static_cast<Side>(row.integer(0));
-            Boundary& boundary = grownTo(boundaries, toInt16(row.integer(1)));
+            const auto side = static_cast<Side>(row.integer(1));
+            Boundary& boundary = numbered(boundaries, row);
             const Pressure earth{row.single(3), row.single(4)};
             if (row.integer(2) == 0) {
                 boundary.earth[side].above = earth;
@@ -66,8 +59,8 @@ StoredResult readResult(Connection& connection, RecordId id) {
     connection.forEachRow(
         "SELECT [I1],[Z],[V],[Q],[M] FROM [A4] WHERE [ID]=? AND [I1]>=0 ORDER BY [I1] DESC,rowid DESC", {id},
         [&](const Cursor& row) {
-            grownTo(result.sections, toInt16(row.integer(0))) = {
-                .ZS = row.single(1), .NS = row.single(2), .QS = row.single(3), .MS = row.single(4)};
+            numbered(result.sections,
+                     row) = {.ZS = row.single(1), .NS = row.single(2), .QS = row.single(3), .MS = row.single(4)};
         });
     return result;
 }

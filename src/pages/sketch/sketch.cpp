@@ -30,6 +30,11 @@ constexpr float arrowLength = 0.14F;
 constexpr float loadsAboveHead = 0.05F;
 constexpr float momentRadius = 0.08F;
 
+/// -1, 0 or 1.
+int signOf(float number) {
+    return static_cast<int>(number > 0) - static_cast<int>(number < 0);
+}
+
 float outward(Side side) {
     return side == Side::Left ? -1 : 1;
 }
@@ -76,7 +81,8 @@ void Sketch::drawHeadLoads() {
     drawForce({0, z}, {0, -1}, "V", LabelPosition::AboveLast);
     // The negative radius turns the half circle upward.
     KREIS(0, z, -momentRadius * h, {.AL2 = std::numbers::pi_v<float>, .LAGEPFEIL = ArcEnds::HeadAtEnd});
-    TEXT(-std::max(0.13F * h, momentRadius * h + letterWidth * window_.MX), z, "M", {.KO = Coordinates::Diagram, .ARY = Align::End});
+    TEXT(-std::max(0.13F * h, momentRadius * h + letterWidth * window_.MX), z, "M",
+         {.KO = Coordinates::Diagram, .ARY = Align::End});
 }
 
 void Sketch::drawCore(float toe, float ZULEB) {

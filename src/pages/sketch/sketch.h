@@ -56,9 +56,4 @@ private:
     double metresPerPressure_ = 0;
 };
 
-/// -1, 0 or 1.
-inline int signOf(float number) {
-    return static_cast<int>(number > 0) - static_cast<int>(number < 0);
-}
-
 } // namespace velmora
