@@ -35,9 +35,9 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
 }
 
 void frmMAIN::endWithSession() {
-    // A command that waits in a dialog may have written already; it sets the changed flag only at its end.
+    // A command that is still at work, or in a dialog, may have written already without setting the changed flag.
     if (!ended_)
-        Unload(BOGEAENDERT || QApplication::activeModalWidget());
+        Unload(BOGEAENDERT || commandRunning() || QApplication::activeModalWidget());
 }
 
 bool frmMAIN::leave(Closer closer) {
