@@ -40,7 +40,11 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
 
 void setUpApplication(QApplication& application) {
     // The forms have fixed sizes and colours, which a desktop theme's metrics or dark palette would break.
-    QApplication::setPalette(QApplication::setStyle("Fusion")->standardPalette());
+    QPalette colours = QApplication::setStyle("Fusion")->standardPalette();
+    // The style's own grey is too faint to read a locked value in.
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colours.setColor(QPalette::Disabled, role, Qt::darkGray);
+    QApplication::setPalette(colours);
     QApplication::setFont(QFont("Arial", 10));
     QApplication::setWindowIcon(artwork::emblem());
 
