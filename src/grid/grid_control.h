@@ -115,7 +115,7 @@ private:
     QRect selectedBlock() const;
 
     void selectRowsByFixedCells();
-    /// Moves the current cell, or with `extend` the end of the selection, and brings it into view.
+    /// Moves the current cell, or with `extend` the end of the selection.
     void moveTo(Cell cell, bool extend);
     /// Where a key leads from a cell, if it is one that moves.
     std::optional<Cell> destination(const QKeyEvent& key, Cell from) const;

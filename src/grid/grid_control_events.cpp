@@ -52,25 +52,26 @@ std::optional<Cell> GridControl::destination(const QKeyEvent& key, Cell from) co
 void GridControl::moveTo(Cell cell, bool extend) {
     const Cell before = current_;
     select(extend ? current_ : cell, cell);
-    scrollIntoView(end_);
     if (current_ != before)
         on.currentChanged();
 }
 
 void GridControl::keyPressEvent(QKeyEvent* event) {
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-    if (event->matches(QKeySequence::Copy))
-        on.copyKey();
-    else if (event->matches(QKeySequence::Paste))
-        on.pasteKey();
-    else if (event->matches(QKeySequence::SelectAll))
-        selectAll();
-    else if (const auto cell = destination(*event, extend ? end_ : current_))
+    if (const auto cell = destination(*event, extend ? end_ : current_)) {
         moveTo(*cell, extend);
-    else if (const char16_t character = typedCharacter(*event))
+        scrollIntoView(end_);
+    } else if (event->matches(QKeySequence::Copy)) {
+        on.copyKey();
+    } else if (event->matches(QKeySequence::Paste)) {
+        on.pasteKey();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (const char16_t character = typedCharacter(*event)) {
         on.characterTyped(character);
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void GridControl::mousePressEvent(QMouseEvent* event) {
@@ -97,6 +98,9 @@ void GridControl::mouseMoveEvent(QMouseEvent* event) {
     const int row = y < 0 ? rowAt(0) - 1 : rowAt(y) < 0 ? rows() : rowAt(y);
     const int column = x < 0 ? columnAt(0) - 1 : columnAt(x) < 0 ? columns() : columnAt(x);
     moveTo({row + fixedRows, column}, true);
+    // Inside, nothing scrolls: another cell would slip under the pointer between the halves of a double click.
+    if (!viewport()->rect().contains(event->pos()))
+        scrollIntoView(end_);
 }
 
 void GridControl::mouseReleaseEvent(QMouseEvent* event) {

@@ -97,9 +97,9 @@ void InputGrid::redrawHeader() {
 }
 
 bool InputGrid::eventFilter(QObject* watched, QEvent* event) {
-    // A box that opens while a scroll bar is held would keep the release from it, and the bar would run on.
+    // The commit comes before the scrolling: a box that opens while a bar is held would keep the release from it.
     if (qobject_cast<QScrollBar*>(watched))
-        return event->type() == QEvent::MouseButtonPress && !commit();
+        return (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel) && !commit();
     if (!isEnter(*event))
         return false;
     perform();

@@ -130,6 +130,14 @@ TEST_F(GridEditing, ScrollingCommitsAndARefusedValueKeepsItsCellInView) {
     EXPECT_EQ(table.ETXT()->geometry(), grid.cellRect({99, 1}));
 }
 
+TEST_F(GridEditing, ADoubleClickOnAHalfShownRowOpensThatRow) {
+    grid.setRows(100);
+    input.resize(300, grid.headerHeight() + 5 * grid.dataRowHeight() - 2);
+    doubleClick({5, 1});
+    type("1\n");
+    EXPECT_EQ(grid.text(5, 1), "1,00");
+}
+
 TEST_F(GridEditing, AListColumnOffersItsItems) {
     setColumns({List, List});
     table.ELCBO(0, {"Sand", "Ton"});
