@@ -6,7 +6,7 @@ build_packages=(
     libsqlite3-dev
     fonts-liberation
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox)
 check_packages=(clang-format clang-tidy git)
 
 install_missing() {

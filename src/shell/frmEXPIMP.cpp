@@ -105,6 +105,7 @@ void frmEXPIMP::build() {
         auto* button = add<QPushButton>(this, name, pixels(left, 4680, 675, 400), arial(14.25));
         button->setText(arrow);
         button->setToolTip(tip);
+        button->setAutoDefault(false);
         return button;
     };
     cmdEXP_ = addArrow("cmdEXP", 3960, "◄", "Export");

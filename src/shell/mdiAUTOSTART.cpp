@@ -51,7 +51,6 @@ mdiAUTOSTART::mdiAUTOSTART(const RunContext& run, QSize innerArea)
       imgWEND_(addPicture(fraKOPF_, "imgWEND", artwork::logo(), pixels(10110, 150, 1500, 1500))),
       imgDIA_(addPicture(this, "imgDIA", artwork::cover(), pixels(7830, 5640, 3810, 3000))) {
     setObjectName(name);
-    setBackgroundRole(QPalette::Window);
     imgDIA_->setFrameShape(QFrame::Box);
     fillCaptions(run.SPRACHE);
     layOut(innerArea);

@@ -45,24 +45,37 @@ std::vector<Topic> readTopics(const QString& path, Language language) {
     return topics;
 }
 
-/// Qt sets Markdown very tightly.
-void addWhiteSpace(QTextDocument& document) {
+void stripe(QTextTable& table) {
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(5);
+    format.setTopMargin(12);
+    format.setBottomMargin(6);
+    table.setFormat(format);
+
+    QTextTableCellFormat shaded;
+    shaded.setBackground(QColor(0xe8f0f5));
+    for (int row = 0; row < table.rows(); row += 2)
+        for (int column = 0; column < table.columns(); ++column)
+            table.cellAt(row, column).setFormat(shaded);
+}
+
+/// Qt sets Markdown very tightly, and rules its tables heavily.
+void typeset(QTextDocument& document) {
     document.setDocumentMargin(20);
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            stripe(*table);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextCursor cursor(block);
-        if (QTextTable* table = cursor.currentTable()) {
-            QTextTableFormat format = table->format();
-            format.setBorderCollapse(true);
-            format.setCellPadding(4);
-            format.setBorderBrush(Qt::lightGray);
-            table->setFormat(format);
-        } else {
-            QTextBlockFormat format = block.blockFormat();
-            format.setTopMargin(format.headingLevel() > 1 ? 18 : block.textList() ? 0 : 9);
-            format.setBottomMargin(block.textList() ? 4 : 9);
-            format.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
-            cursor.setBlockFormat(format);
-        }
+        if (cursor.currentTable())
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setTopMargin(format.headingLevel() > 1 ? 18 : block.textList() ? 0 : 9);
+        format.setBottomMargin(block.textList() ? 4 : 9);
+        format.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
+        cursor.setBlockFormat(format);
     }
 }
 
@@ -85,7 +98,7 @@ QDialog* makeViewer(QWidget& owner, const std::vector<Topic>& topics, int firstT
         if (row < 0)
             return;
         text->setMarkdown(topics[row].markdown);
-        addWhiteSpace(*text->document());
+        typeset(*text->document());
     });
     for (const Topic& topic : topics) {
         list->addItem(topic.heading());

@@ -8,10 +8,15 @@ Workspace::Workspace(QWidget* parent) : QWidget(parent) {
 }
 
 void Workspace::adopt(QWidget* window) {
+    // A new parent would pass on its dark background with light text, and the window would forget its focus.
+    window->setBackgroundRole(window->backgroundRole());
+    QWidget* focused = window->focusWidget();
     window->setParent(this);
     window->setAutoFillBackground(true);
     window->hide();
     window->setGeometry(rect());
+    if (focused)
+        window->setFocusProxy(focused);
     loaded_.push_back(window);
 }
 
