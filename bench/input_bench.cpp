@@ -38,7 +38,7 @@ public:
     }
 
     double save() {
-        return bestTime([&] { form_->OK(1); }, [&] { deleteRecord(test_.db, 1); });
+        return bestTime([&] { form_->OK(1); }, [&] { deleteRecord(test_.db, 1); }, 25);
     }
 
     double open() {

@@ -41,7 +41,12 @@ mdiEINGABE::mdiEINGABE(RunContext& run, MainCommands& commands) : run_(run), com
     sheet_.optKREG.choose(0);
     sheet_.optKRIT.choose(0);
     AKTUALISIEREN(Tab::General);
-    sheet_.txtKEN.setFocus();
+}
+
+void mdiEINGABE::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    if (!focusWidget())
+        sheet_.txtKEN.setFocus();
 }
 
 void mdiEINGABE::AKTUALISIEREN(Tab tab) {

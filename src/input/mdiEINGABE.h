@@ -29,6 +29,7 @@ public:
     void OEFFNEN(RecordId AKTID);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     /// Sees every key before the focused control does.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -164,6 +164,7 @@ TEST_F(RecordInputInShell, NoOtherCommandStartsWhileARecordIsLoadedOrSaved) {
 
 TEST_F(RecordInputInShell, OpenAsksAgainUntilOneRecordIsChosenOrTheUserGivesUp) {
     const ScopedLocale english("en_US");
+    window->mnuBEENDEN_Click();
     begin();
     db().execute("UPDATE E1 SET AKT=false");
     pickInNextRecordList("");
