@@ -59,9 +59,12 @@ std::vector<Page*> Document::askWhatToPrint() {
     const auto active = std::ranges::find(loaded, activePage());
     const int current = active == loaded.end() ? 1 : static_cast<int>(active - loaded.begin()) + 1;
 
-    device().setDocName(fileNameOf(*loaded.front()));
-    const PageRange range = askPrintRange(device(), workspace.window(), static_cast<int>(loaded.size()), current);
-    return {loaded.begin() + range.first - 1, loaded.begin() + range.last};
+    const PageRange range = askPrintRange(device(), workspace.window(), fileNameOf(*loaded.front()),
+                                          static_cast<int>(loaded.size()), current);
+    std::vector<Page*> chosen(loaded.begin() + range.first - 1, loaded.begin() + range.last);
+    if (range.lastFirst)
+        std::ranges::reverse(chosen);
+    return chosen;
 }
 
 QString Document::exportActivePage() {

@@ -3,6 +3,7 @@
 #include "test_document.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPrintDialog>
 #include <QProcess>
@@ -59,7 +60,20 @@ TEST(Printing, TheChosenRangeOfTheLoadedPagesGoesIntoOneFile) {
     test.close();
     test.workspace.showWindow(test.page(3));
     EXPECT_THAT(printThroughDialog(test, secondAndThird), ElementsAre("4/5", "5/5"));
+    const auto reversed = [](QDialog& dialog) { dialog.findChild<QCheckBox*>("reverse")->click(); };
+    EXPECT_THAT(printThroughDialog(test, reversed), ElementsAre("5/5", "4/5", "3/5"));
     EXPECT_THAT(test.user.boxes, IsEmpty());
+}
+
+TEST(Printing, AnotherRecordIsNotProposedTheFileOfTheOneBefore) {
+    TestDocument test;
+    test.document.device().setDocName("VELMORA-WAND");
+    test.document.device().setOutputFileName(test.folder.filePath("VELMORA-WAND.pdf"));
+    test.add(examplePile());
+    test.page(1);
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept(); });
+    test.document.askWhatToPrint();
+    EXPECT_EQ(test.document.device().outputFileName(), test.folder.filePath("VELMORA-PFAHL.pdf"));
 }
 
 TEST(Printing, AJobThatCannotBeSentIsReportedAndLeavesNothingBehind) {

@@ -22,6 +22,8 @@ constexpr double nameHeight = 12;
 QByteArray pictureDocument(const std::vector<NamedImage>& images) {
     QTextDocument document;
     QTextCursor cursor(&document);
+    QTextCharFormat letters;
+    letters.setFont(QFont("Arial", 10));
     double filled = 0;
     for (const NamedImage& each : images) {
         const QSizeF size = each.size * std::min(1.0, textArea.width() / each.size.width());
@@ -35,7 +37,7 @@ QByteArray pictureDocument(const std::vector<NamedImage>& images) {
         }
         if (!cursor.atStart())
             cursor.insertBlock(nameLine, {});
-        cursor.insertText(each.name);
+        cursor.insertText(each.name, letters);
 
         QTextImageFormat image;
         image.setName(each.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace velmora {
@@ -9,10 +10,12 @@ namespace velmora {
 struct PageRange {
     int first;
     int last;
+    bool lastFirst; ///< to be printed in reverse order
 };
 
 /// Shows the system's print dialog, which sets up `device` and offers all `pages` or a range that is preset to the
-/// `current` one. The answer lies within the pages. Throws `Error::DialogCancelled`.
-PageRange askPrintRange(QPrinter& device, QWidget* owner, int pages, int current);
+/// `current` one. The answer lies within the pages. `jobName` is also proposed for a PDF file.
+/// Throws `Error::DialogCancelled`.
+PageRange askPrintRange(QPrinter& device, QWidget* owner, const QString& jobName, int pages, int current);
 
 } // namespace velmora
