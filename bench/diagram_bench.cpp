@@ -13,7 +13,7 @@ constexpr int pointCount = 20000;
 constexpr QSizeF pictureSize{155, 130};
 
 /// Times `draw` from the diagram's units to the finished pixels, against QPainter on the same segments.
-void compareWithPainter(benchmark::State& state, double waves, float penWidth,
+void compareWithPainter(benchmark::State& state, const char* name, double waves, float penWidth,
                         const std::function<void(clsGRAFIK&, std::span<const float>, std::span<const float>)>& draw) {
     std::vector<float> X, Y;
     for (int i = 0; i < pointCount; ++i) {
@@ -50,7 +50,7 @@ void compareWithPainter(benchmark::State& state, double waves, float penWidth,
         });
 
         state.counters["ms"] = ours;
-        expectAtMost(state, "vs_QPainter", ours / bare, 2);
+        expectAtMost(state, name, ours / bare, 2);
     }
 }
 
@@ -59,27 +59,28 @@ void wholeCurve(clsGRAFIK& diagram, std::span<const float> X, std::span<const fl
 }
 
 void SmoothPolyline(benchmark::State& state) {
-    compareWithPainter(state, 2, 0, wholeCurve);
+    compareWithPainter(state, "smooth_polyline_vs_QPainter", 2, 0, wholeCurve);
 }
 VELMORA_BENCHMARK(SmoothPolyline);
 
 /// Segments several pixels long, none of which can be left out.
 void JaggedPolyline(benchmark::State& state) {
-    compareWithPainter(state, 200, 0, wholeCurve);
+    compareWithPainter(state, "jagged_polyline_vs_QPainter", 200, 0, wholeCurve);
 }
 VELMORA_BENCHMARK(JaggedPolyline);
 
 void WideJaggedPolyline(benchmark::State& state) {
-    compareWithPainter(state, 200, 0.5F, wholeCurve);
+    compareWithPainter(state, "wide_polyline_vs_QPainter", 200, 0.5F, wholeCurve);
 }
 VELMORA_BENCHMARK(WideJaggedPolyline);
 
 /// One call for each point, as a sketch draws its strip lines.
 void StripLines(benchmark::State& state) {
-    compareWithPainter(state, 2, 0, [](clsGRAFIK& diagram, std::span<const float> X, std::span<const float> Y) {
-        for (std::size_t i = 0; i < X.size(); ++i)
-            diagram.POLYGON({{X[i], Y[i]}, {75, Y[i]}});
-    });
+    compareWithPainter(state, "strip_lines_vs_QPainter", 2, 0,
+                       [](clsGRAFIK& diagram, std::span<const float> X, std::span<const float> Y) {
+                           for (std::size_t i = 0; i < X.size(); ++i)
+                               diagram.POLYGON({{X[i], Y[i]}, {75, Y[i]}});
+                       });
 }
 VELMORA_BENCHMARK(StripLines);
 
