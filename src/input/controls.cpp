@@ -51,6 +51,8 @@ void Frame::paintEvent(QPaintEvent*) {
     constexpr int padding = 4;
     constexpr double radius = 3;
 
+    if (isFlat())
+        return;
     QPainter painter(this);
     QRect caption;
     if (!title().isEmpty()) {
@@ -72,6 +74,7 @@ TabControl::TabControl(QWidget& parent, const QString& name, Place place) {
 TabFrame::TabFrame(QTabWidget& tabs, const QString& tabCaption, const QString& frameCaption)
     : Frame(newPage(tabs, tabCaption), {}, {90, 90, 11295, 7065}, frameCaption) {
     setObjectName(indexed("frae", tabs.count() - 1));
+    setFlat(frameCaption.isEmpty());
 }
 
 Label::Label(QWidget& parent, const QString& name, Place place, const QString& caption) : QLabel(caption) {

@@ -39,7 +39,7 @@ struct Area : QWidget {
     Area(QWidget& parent, const QString& name, Place place) { put(*this, parent, name, place); }
 };
 
-/// A group of controls, with its caption set into the border.
+/// A group of controls, with its caption set into the border. A flat one has neither.
 class Frame : public QGroupBox {
 public:
     Frame(QWidget& parent, const QString& name, Place place, const QString& caption = {});

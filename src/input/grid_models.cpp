@@ -35,7 +35,7 @@ ColumnAlignment alignmentOf(const GridColumn& column) {
 GridModel anchorModel() {
     return {.columns = {{"ANKNR", "Lfd.", "Nr.", "Laufende Nummer", 12.5, Index1, 0, 100},
                         {"ANKZ", "z", "[m]", "Höhe des Angriffpuntes", 15, Ordinary, 0, 100},
-                        {"ANKL", "A", "[kN], [kN/m]", "Ankerlast", 15, Ordinary, 0, 10000},
+                        {"ANKL", "A", "[kN], [kN/m]", "Ankerlast", 22, Ordinary, 0, 10000},
                         {"DEANK", "{g,1}d", "[°]", "Neigung  der Ankerlast", 15, Ordinary, -70, 70}},
             .rowsOnLoad = {{"ANKNR"}}};
 }

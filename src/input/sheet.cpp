@@ -23,11 +23,11 @@ constexpr PerSide<EarthPressureSide> earth{
 EarthPressureTab::EarthPressureTab(QTabWidget& tabs, RunContext& run, Side side)
     : TabFrame(tabs, earth[side].tabCaption, earth[side].frameCaption),
       lblActive(*this, "lblActive", {300, 300, 3000, 270}, "Aktiv"),
-      active(*this, run, earth[side].firstGrid, earthPressureModel(earth[side].active), {300, 570, 6585, 2865},
+      active(*this, run, earth[side].firstGrid, earthPressureModel(earth[side].active), {300, 570, 6585, 2880},
              {{7260, 570}, {9150, 570}}),
       activeImport(*this, indexed(earth[side].importSuffix, 0), {7260, 1650}),
       lblPassive(*this, "lblPassive", {300, 3570, 3000, 270}, "Passiv"),
-      passive(*this, run, earth[side].firstGrid + 1, earthPressureModel(earth[side].passive), {300, 3840, 6585, 2865},
+      passive(*this, run, earth[side].firstGrid + 1, earthPressureModel(earth[side].passive), {300, 3840, 6585, 2880},
               {{7260, 3840}, {9150, 3840}}),
       passiveImport(*this, indexed(earth[side].importSuffix, 1), {7260, 4920}) {}
 

@@ -8,15 +8,12 @@ Workspace::Workspace(QWidget* parent) : QWidget(parent) {
 }
 
 void Workspace::adopt(QWidget* window) {
-    // A new parent would pass on its dark background with light text, and the window would forget its focus.
+    // A new parent would pass on its dark background with light text.
     window->setBackgroundRole(window->backgroundRole());
-    QWidget* focused = window->focusWidget();
     window->setParent(this);
     window->setAutoFillBackground(true);
     window->hide();
     window->setGeometry(rect());
-    if (focused)
-        window->setFocusProxy(focused);
     loaded_.push_back(window);
 }
 
