@@ -106,8 +106,8 @@ TEST_F(Frame, ImportingFromTheExampleDatabasesGivesTheExamplesOwnPressures) {
               rows(project, "I1,OUE,ZE,round(EH,2),EV", "E5", "KEN='ANKER' AND K=11 ORDER BY 1,2"));
     EXPECT_EQ(rows(earth, "I1,OUE,ZE,EH,EV", "A2", "KEN='PFAHL_RA' ORDER BY 1,2"),
               rows(project, "I1,OUE,ZE,EH,EV", "E5", "KEN='PFAHL' AND K=20 ORDER BY 1,2"));
-    EXPECT_EQ(rows(water, "K,I3,Z,WH", "A2", "KEN='ANKER' AND OU=0 ORDER BY 1,2"),
-              "1|0|5.5|0;1|1|12|65;2|0|4.5|0;2|1|12|75");
+    EXPECT_EQ(rows(water, "K,I3,Z,round(WH,2)", "A2", "KEN='ANKER' AND OU=0 ORDER BY 1,2"),
+              rows(project, "K,I1,ZW,round(abs(WH),2)", "E6", "KEN='ANKER' ORDER BY 1,2"));
 }
 
 TEST_F(Frame, TheWindowCreatesAProjectAndStoresTheChoiceOnStart) {
