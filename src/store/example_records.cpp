@@ -2,12 +2,9 @@
 
 #include "platform/numbers.h"
 
-#include <span>
-
 namespace velmora {
 namespace {
 
-constexpr float bottomOfGround = 12;
 constexpr double unitWeightOfWater = 10;
 
 /// Earth-pressure coefficient, and the share of the horizontal pressure that wall friction adds downward.
@@ -60,9 +57,9 @@ void setGround(RecordInput& input, Side side, float level, double surcharge, std
     }
 }
 
-void setWater(RecordInput& input, Side side, float level) {
-    const Pressure deepest{entered(towardsBody(side) * unitWeightOfWater * (bottomOfGround - level)), 0};
-    input.water[side] = {{.depth = level}, {bottomOfGround, deepest, deepest}};
+void setWater(RecordInput& input, Side side, float level, float bottom) {
+    const Pressure deepest{entered(towardsBody(side) * unitWeightOfWater * (bottom - level)), 0};
+    input.water[side] = {{.depth = level}, {bottom, deepest, deepest}};
 }
 
 RecordInput wall(float thickness, float firstDepth) {
@@ -89,6 +86,7 @@ RecordInput wall(float thickness, float firstDepth) {
 } // namespace
 
 ExampleRecord examplePile() {
+    constexpr float bottom = 5;
     RecordInput input{
         .body = {.BVERF = Method::Pile, .PHI = 30, .B = 1.2f, .L = 1.2f, .A = 1.13f, .GA = 25},
         .loads = {.V = 450, .H = 120, .M = 380},
@@ -109,29 +107,31 @@ ExampleRecord examplePile() {
                      .DEZMAX = 0.2f},
     };
     for (const Side side : sides) {
-        setGround(input, side, 0, 0, {sand(1.5f, 18), sand(2.5f, 10), gravel(bottomOfGround, 11)});
-        setWater(input, side, 1.5f);
+        setGround(input, side, 0, 0, {sand(1.5f, 18), sand(2.5f, 10), gravel(bottom, 11)});
+        setWater(input, side, 1.5f, bottom);
     }
     return {"PFAHL", "Bohrpfahl in Sand und Kies mit Grundwasser", input};
 }
 
 ExampleRecord exampleCantileverWall() {
+    constexpr float bottom = 7;
     RecordInput input = wall(0.6f, 5);
     input.loads = {.V = 40, .H = 5, .M = 5};
-    setGround(input, Side::Left, 3, 0, {sand(bottomOfGround, 18)});
-    setGround(input, Side::Right, 0, 10, {sand(bottomOfGround, 18)});
+    setGround(input, Side::Left, 3, 0, {sand(bottom, 18)});
+    setGround(input, Side::Right, 0, 10, {sand(bottom, 18)});
     return {"WAND", "Eingespannte Wand, Geländesprung 3 m", input};
 }
 
 ExampleRecord exampleAnchoredWall() {
+    constexpr float bottom = 8;
     RecordInput input = wall(0.8f, 7);
     input.loads = {.V = 60, .H = 10, .M = 0};
     input.settings.ZULEB = 0.167f;
     input.anchors = {{.ANKZ = 1.5f, .ANKL = 55, .DEANK = 20}};
-    setGround(input, Side::Left, 5, 0, {sand(5.5f, 18), gravel(bottomOfGround, 11)});
-    setGround(input, Side::Right, 0, 10, {sand(4.5f, 18), sand(5.5f, 10), gravel(bottomOfGround, 11)});
-    setWater(input, Side::Left, 5.5f);
-    setWater(input, Side::Right, 4.5f);
+    setGround(input, Side::Left, 5, 0, {sand(5.5f, 18), gravel(bottom, 11)});
+    setGround(input, Side::Right, 0, 10, {sand(4.5f, 18), sand(5.5f, 10), gravel(bottom, 11)});
+    setWater(input, Side::Left, 5.5f, bottom);
+    setWater(input, Side::Right, 4.5f, bottom);
     return {"ANKER", "Verankerte Wand, Geländesprung 5 m", input};
 }
 
