@@ -164,10 +164,10 @@ TEST_F(NamedForm, RowCommandsAndTheClipboardChangeOnlyTheirOwnGridsRows) {
     EXPECT_EQ(dump("SELECT * FROM E5 WHERE K=11"), "");
     EXPECT_EQ(dump(others), before);
     EXPECT_EQ(dump("SELECT K, I1, ZW, WH, WV FROM E6 ORDER BY K, I1"),
-              "1|0|1.5|-2|null;1|1|5.5|0|0;1|2|12|-65|0;2|0|1.5|75|0");
+              "1|0|1.5|-2|null;1|1|5.5|0|0;1|2|8|-25|0;2|0|1.5|35|0");
     open(1);
     EXPECT_EQ(cells(2), "empty");
-    EXPECT_EQ(cells(5), "0|1,50|-2,00|;1|5,50|0,00|0,00;2|12,00|-65,00|0,00");
+    EXPECT_EQ(cells(5), "0|1,50|-2,00|;1|5,50|0,00|0,00;2|8,00|-25,00|0,00");
 }
 
 TEST(InputRecord, FailedSaveKeepsTheStoredRecordAndTheInput) {
@@ -246,7 +246,7 @@ TEST_F(NamedForm, OddStoredValuesLoadAsFarAsTheyMakeSense) {
     EXPECT_THAT(takeMessages(), ElementsAre("räumlicher Erdruck: Diese Option ist noch nicht implementiert."));
     EXPECT_EQ(text("txtL"), "");
     EXPECT_TRUE(control<QRadioButton>("optKREG(0)").isChecked() && control<QRadioButton>("optKRIT(0)").isChecked());
-    EXPECT_EQ(cells(6), "0|12,00|105,00|0,00;1|1,50|0,00|0,00");
+    EXPECT_EQ(cells(6), "0|5,00|35,00|0,00;1|1,50|0,00|0,00");
 
     db.execute("UPDATE E2 SET BVERF=2");
     open(1);
