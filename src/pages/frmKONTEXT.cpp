@@ -53,6 +53,8 @@ void frmKONTEXT::addColourButton(QWidget* frame, int index, const Bilingual& cap
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         connect(chooser, &QColorDialog::colorSelected, this,
                 [&colour](const QColor& chosen) { colour = toColour(chosen); });
+        connect(chooser, &QDialog::finished, this, &QWidget::activateWindow);
+        focus_ = Focus::InChooser;
         chooser->setModal(true);
         chooser->show();
     });
@@ -61,6 +63,7 @@ void frmKONTEXT::addColourButton(QWidget* frame, int index, const Bilingual& cap
 void frmKONTEXT::showWith(const PageLayout& layout) {
     layout_ = layout;
     resetSwitches();
+    focus_ = Focus::Here;
     show();
     raise();
     activateWindow();
@@ -69,18 +72,19 @@ void frmKONTEXT::showWith(const PageLayout& layout) {
 void frmKONTEXT::resetSwitches() {
     chkBOKF_->setChecked(layout_.HBOKF);
     chkBOKFS_->setChecked(layout_.HBOKFS);
-    left_ = false;
 }
 
-/// Whoever comes back from another window of the program finds the switches as the page has them. The dialog's own
-/// colour choosers do not count as one.
+/// Whoever comes back from another window of the program finds the switches as the page has them. The way through a
+/// colour chooser does not count, even where the window manager leads it past the main window.
 void frmKONTEXT::focusMovedTo(const QWindow* window) {
     if (!window || isHidden())
         return;
-    if (window != windowHandle())
-        left_ |= window->transientParent() != windowHandle();
-    else if (left_)
-        resetSwitches();
+    if (window == windowHandle()) {
+        if (std::exchange(focus_, Focus::Here) == Focus::Elsewhere)
+            resetSwitches();
+    } else if (focus_ == Focus::Here) {
+        focus_ = Focus::Elsewhere;
+    }
 }
 
 void frmKONTEXT::accept() {

@@ -21,6 +21,9 @@ public:
     void accept() override;
 
 private:
+    /// Where in the program the user works.
+    enum class Focus { Here, InChooser, Elsewhere };
+
     void addColourButton(QWidget* frame, int index, const Bilingual& caption, Colour& colour);
     void resetSwitches();
     void focusMovedTo(const QWindow* window);
@@ -30,8 +33,7 @@ private:
     PageLayout layout_;
     QCheckBox* chkBOKF_ = nullptr;
     QCheckBox* chkBOKFS_ = nullptr;
-    /// The user has gone to another window of the program.
-    bool left_ = false;
+    Focus focus_ = Focus::Here;
 };
 
 } // namespace velmora

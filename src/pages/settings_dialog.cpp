@@ -7,7 +7,7 @@
 namespace velmora {
 
 SettingsDialog::SettingsDialog(QWidget* owner, const QString& name, const QString& caption, QSize size)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(name);
     setWindowTitle(caption);
     setFont(widgetFont({.size = 9}));

@@ -36,7 +36,7 @@ struct LayoutDialogRun : TestDocument {
         ASSERT_TRUE(chooser && QTest::qWaitForWindowActive(chooser));
         chooser->setCurrentColor(colour);
         QTest::keyClick(chooser, answer);
-        activate(*dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     }
     static void activate(QWidget& window) {
         window.activateWindow();

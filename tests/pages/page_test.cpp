@@ -138,6 +138,36 @@ TEST(Page, PrintsHeaderAndFooterInGermanAndAsEachPagesLayoutSays) {
     EXPECT_THAT(test.page(4).sheet().picture().texts(), Contains("Seite 4/5")) << "the layout is not stored";
 }
 
+TEST(Page, EveryPictureIsPrintedAsOnScreenAtItsPlaceOnTheSheet) {
+    const std::vector<std::map<int, QPointF>> corners{
+        {{111, {20, 35}}, {112, {185, 35}}, {115, {185, 123}}, {116, {185, 147}}},
+        {{121, {15, 40}},
+         {122, {115, 40}},
+         {123, {15, 85}},
+         {124, {115, 85}},
+         {125, {15, 130}},
+         {126, {95, 130}},
+         {127, {175, 130}}},
+        {{11, {20, 35}}, {12, {185, 35}}, {15, {185, 112}}, {16, {185, 147}}},
+        {{21, {15, 40}}, {22, {100, 40}}, {23, {185, 40}}, {24, {15, 110}}},
+        {{31, {15, 40}}},
+    };
+    TestDocument test;
+    test.open(exampleCantileverWall());
+    for (Page* page : test.document.pages()) {
+        page->DRUCKEN(JobEnd::MorePagesFollow);
+        const std::vector<Marks>& sheets = test.document.printer().pages();
+        for (const auto& [number, corner] : corners.at(sheets.size() - 1))
+            for (const shape::Text& shown : page->picture(number).picture().drawn<shape::Text>()) {
+                const auto isIt = [&, at = corner + shown.at](const Mark& mark) {
+                    const auto* printed = std::get_if<shape::Text>(&mark.shape);
+                    return printed && printed->text == shown.text && (printed->at - at).manhattanLength() < 0.01;
+                };
+                EXPECT_TRUE(std::ranges::any_of(sheets.back(), isIt)) << number << ": " << shown.text.toStdString();
+            }
+    }
+}
+
 TEST(Page, PrintingLeavesTheScreenAsItWas) {
     TestDocument test;
     test.open(exampleAnchoredWall());
