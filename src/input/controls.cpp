@@ -33,14 +33,6 @@ QString indexed(const char* name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
 }
 
-QFont formFont(double points, QFont::Weight weight) {
-    constexpr double twipsPerPoint = 20;
-    QFont font("Arial");
-    font.setPixelSize(pixels(points * twipsPerPoint));
-    font.setWeight(weight);
-    return font;
-}
-
 Frame::Frame(QWidget& parent, const QString& name, Place place, const QString& caption) : QGroupBox(caption) {
     put(*this, parent, name, place);
 }
@@ -68,7 +60,7 @@ void Frame::paintEvent(QPaintEvent*) {
 
 TabControl::TabControl(QWidget& parent, const QString& name, Place place) {
     put(*this, parent, name, place);
-    tabBar()->setFont(formFont(9));
+    tabBar()->setFont(arial(9));
 }
 
 TabFrame::TabFrame(QTabWidget& tabs, const QString& tabCaption, const QString& frameCaption)

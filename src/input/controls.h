@@ -4,6 +4,7 @@
 // is written as the list of its controls. Places are in twips, relative to the parent.
 
 #include "platform/gui/units.h"
+#include "platform/gui/windows.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -30,9 +31,6 @@ void put(QWidget& control, QWidget& parent, const QString& name, Place place);
 
 /// The name of one element of a control array, such as "cmdH(3)".
 QString indexed(const char* name, int index);
-
-/// Arial in a size that follows the places, whatever resolution the screen reports.
-QFont formFont(double points, QFont::Weight weight = QFont::Normal);
 
 /// A borderless container.
 struct Area : QWidget {

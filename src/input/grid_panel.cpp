@@ -23,10 +23,10 @@ ImportFrame::ImportFrame(QWidget& parent, const QString& suffix, QPoint leftTop)
     : Frame(parent, "fra" + suffix, {leftTop.x(), leftTop.y(), 1800, 1785}, "Import"),
       caption(*this, {}, {150, 360, 1500, 300}, "Datensatz"), chooser(*this, "cboKEN" + suffix, {150, 690, 1500, 375}),
       takeOver(*this, "cmd" + suffix, {150, 1200, 1500, 400}, "Übernehmen") {
-    setFont(formFont(11.25, QFont::Bold));
-    caption.setFont(formFont(11.25));
-    chooser.setFont(formFont(9));
-    takeOver.setFont(formFont(11.25));
+    setFont(arial(11.25, QFont::Bold));
+    caption.setFont(arial(11.25));
+    chooser.setFont(arial(9));
+    takeOver.setFont(arial(11.25));
     hide();
 }
 

@@ -32,7 +32,7 @@ EarthPressureTab::EarthPressureTab(QTabWidget& tabs, RunContext& run, Side side)
       passiveImport(*this, indexed(earth[side].importSuffix, 1), {7260, 4920}) {}
 
 BlankSheet::BlankSheet(RunContext& theRun) : run(theRun) {
-    setFont(formFont(11.25));
+    setFont(arial(11.25));
 }
 
 Sheet::Sheet(RunContext& theRun) : BlankSheet(theRun) {

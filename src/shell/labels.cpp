@@ -1,16 +1,6 @@
 #include "shell/labels.h"
 
-#include "platform/gui/units.h"
-
 namespace velmora {
-
-QFont arial(double points, QFont::Weight weight) {
-    constexpr double twipsPerPoint = 20;
-    QFont font("Arial");
-    font.setPixelSize(pixels(points * twipsPerPoint));
-    font.setWeight(weight);
-    return font;
-}
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QFont& font, QPoint place) {
     auto* label = new QLabel(parent);
