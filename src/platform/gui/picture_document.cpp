@@ -14,8 +14,8 @@ namespace velmora {
 namespace {
 
 // The file names no paper, so its content has to fit within a word processor's margins on A4 and on Letter [mm].
-constexpr QSizeF textArea{160, 225};
-constexpr double nameHeight = 12;
+constexpr QSizeF textArea{160, 228};
+constexpr double nameHeight = 10;
 
 } // namespace
 
@@ -23,7 +23,7 @@ QByteArray pictureDocument(const std::vector<NamedImage>& images) {
     QTextDocument document;
     QTextCursor cursor(&document);
     QTextCharFormat letters;
-    letters.setFont(QFont("Arial", 10));
+    letters.setFontPointSize(10);
     double filled = 0;
     for (const NamedImage& each : images) {
         const QSizeF size = each.size * std::min(1.0, textArea.width() / each.size.width());
