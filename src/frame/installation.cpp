@@ -82,10 +82,6 @@ void Installation::createProject(const QString& name) const {
     createProjectDatabase(databaseOf(name));
 }
 
-QString Installation::program() const {
-    return root_ + '/' + programName + '/' + programName;
-}
-
 QString Installation::databaseOf(const QString& project) const {
     return choice_.PROJEKTSPFAD + '/' + project + '/' + programName + ".mdb";
 }

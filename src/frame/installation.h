@@ -25,9 +25,6 @@ public:
     /// Makes a project without records. Refuses a name that is taken or that no plain folder can have.
     void createProject(const QString& name) const;
 
-    /// The program file of VELMORA.
-    QString program() const;
-
 private:
     QString databaseOf(const QString& project) const;
     void createExampleProject() const;

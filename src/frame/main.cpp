@@ -6,8 +6,10 @@
 #include "platform/gui/application.h"
 #include "platform/gui/desktop_user.h"
 #include "platform/system.h"
+#include "store/run_context.h"
 
 #include <QApplication>
+#include <QFile>
 
 int main(int argc, char** argv) {
     using namespace velmora;
@@ -16,12 +18,18 @@ int main(int argc, char** argv) {
     DesktopUser user;
 
     const bool ended = Guard(user, suiteName, prefix::error).step([&] {
-        Installation installation(QApplication::applicationDirPath(), loginName());
+        const QString root = QApplication::applicationDirPath();
+        const QString program = root + '/' + programName + '/' + programName;
+        // Outside an installation, in a build folder for one, no project must ever be made.
+        if (!QFile::exists(program))
+            throw Failure(Error::FileNotFound, program);
+
+        Installation installation(root, loginName());
         const bool resume = QApplication::arguments().contains("--start") &&
                             installation.projects().contains(installation.choice().PROJEKT);
         if (resume || ProjectWindow(installation, user).exec() == QDialog::Accepted) {
             qputenv(startedByFrameVariable, "1");
-            becomeProgram(installation.program());
+            becomeProgram(program);
         }
     });
     return ended ? EXIT_SUCCESS : EXIT_FAILURE;

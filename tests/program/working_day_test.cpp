@@ -121,7 +121,7 @@ TEST_F(InstalledProgram, ARecordIsEnteredCalculatedPrintedAndFoundAgain) {
     awaitIdle();
     install();
     press("alt+d b");
-    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
+    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS) << first.readAllStandardError().toStdString();
     Connection saved(root + "/PROJEKTE/BEISPIEL/VELMORA.mdb");
     EXPECT_EQ(dumpOf(saved, "SELECT KEN,AKT+0 FROM E1 ORDER BY KEN"), "ANKER|0;MAUER|1;PFAHL|0;WAND|0");
     EXPECT_EQ(results(saved), results(reference.db));
@@ -137,7 +137,7 @@ TEST_F(InstalledProgram, ClosingLeadsToTheFrameProgramAndFromThereIntoANewProjec
 
     QProcess& first = openLastProject();
     press("alt+d s Return");
-    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
+    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS) << first.readAllStandardError().toStdString();
     awaitWindow(frameWindow);
     press("alt+n");
     awaitWindow("Neues Projekt");

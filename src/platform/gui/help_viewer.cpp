@@ -83,7 +83,6 @@ QDialog* makeViewer(QWidget& owner, const std::vector<Topic>& topics, int firstT
     auto* viewer = new QDialog(&owner);
     viewer->setObjectName(viewerName);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setFont(QFont("Arial", 10));
     viewer->resize(880, 600);
 
     auto* list = new QListWidget;
