@@ -107,7 +107,7 @@ ExampleRecord examplePile() {
                      .DEZMAX = 0.2f},
     };
     for (const Side side : sides) {
-        setGround(input, side, 0, 0, {sand(1.5f, 18), sand(2.5f, 10), gravel(bottom, 11)});
+        setGround(input, side, 0, 0, {sand(1.5f, 18), gravel(bottom, 11)});
         setWater(input, side, 1.5f, bottom);
     }
     return {"PFAHL", "Bohrpfahl in Sand und Kies mit Grundwasser", input};
@@ -127,9 +127,9 @@ ExampleRecord exampleAnchoredWall() {
     RecordInput input = wall(0.8f, 7);
     input.loads = {.V = 60, .H = 10, .M = 0};
     input.settings.ZULEB = 0.167f;
-    input.anchors = {{.ANKZ = 1.5f, .ANKL = 55, .DEANK = 20}};
-    setGround(input, Side::Left, 5, 0, {sand(5.5f, 18), gravel(bottom, 11)});
-    setGround(input, Side::Right, 0, 10, {sand(4.5f, 18), sand(5.5f, 10), gravel(bottom, 11)});
+    input.anchors = {{.ANKZ = 1.5f, .ANKL = 45, .DEANK = 20}};
+    setGround(input, Side::Left, 5, 0, {gravel(5.5f, 19), gravel(bottom, 11)});
+    setGround(input, Side::Right, 0, 10, {sand(4.5f, 18), gravel(bottom, 11)});
     setWater(input, Side::Left, 5.5f, bottom);
     setWater(input, Side::Right, 4.5f, bottom);
     return {"ANKER", "Verankerte Wand, Geländesprung 5 m", input};
