@@ -23,16 +23,6 @@ QString spoken(const QString& caption) {
 
 } // namespace
 
-void put(QWidget& control, QWidget& parent, const QString& name, Place place) {
-    control.setParent(&parent);
-    control.setObjectName(name);
-    control.setGeometry(place.rect());
-}
-
-QString indexed(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
 Frame::Frame(QWidget& parent, const QString& name, Place place, const QString& caption) : QGroupBox(caption) {
     put(*this, parent, name, place);
 }

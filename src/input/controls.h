@@ -3,8 +3,7 @@
 // The kinds of control that the input form is made of. Each puts itself into its parent at its place, so that a tab
 // is written as the list of its controls. Places are in twips, relative to the parent.
 
-#include "platform/gui/units.h"
-#include "platform/gui/windows.h"
+#include "platform/gui/controls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,21 +15,6 @@
 #include <QTabWidget>
 
 namespace velmora::input {
-
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    QRect rect() const { return pixels(left, top, width, height); }
-};
-
-/// Names the control and moves it into `parent`. The order of these calls is the tab order.
-void put(QWidget& control, QWidget& parent, const QString& name, Place place);
-
-/// The name of one element of a control array, such as "cmdH(3)".
-QString indexed(const char* name, int index);
 
 /// A borderless container.
 struct Area : QWidget {
@@ -107,7 +91,7 @@ struct OptionGroup : QButtonGroup {
     /// Switches on the button with that code. Any other code changes nothing.
     void choose(int code);
 
-    /// The name of the control array.
+    /// The name that its buttons share.
     const char* const name;
 };
 

@@ -54,7 +54,7 @@ AxisDialog::AxisDialog(RunContext& run, Page& page, const AxisDialogPlan& plan)
 void AxisDialog::addAxis(QWidget* frame, Axis& axis, QChar letter, int top, const AxisCandidates& candidates) {
     auto* title = add<QLabel>(frame, "lbl" + axis.column + "ACHSE", {360, top - 330, 1200, rowHeight},
                               letter + QString("-Achse"));
-    title->setFont(widgetFont({.size = 9, .bold = true}));
+    title->setFont(arial(9, QFont::Bold));
 
     const auto addList = [&](const QString& role, const QString& caption, int y, std::span<const int> entries) {
         auto* label = add<QLabel>(frame, "lbl" + axis.column + role, {750, y, 795, rowHeight}, caption);
@@ -72,7 +72,7 @@ void AxisDialog::addSwitches() {
         return;
     auto* frame = add<QGroupBox>(this, "fraGIT", {60, belowAxes, frameWidth, plan_.switchFrameHeight});
     for (const DisplaySwitch& each : plan_.switches) {
-        const QRect place(each.place, QSize(frameWidth - each.place.x(), 270));
+        const Place place{each.place.x(), each.place.y(), frameWidth - each.place.x(), 270};
         auto* box = add<QCheckBox>(frame, QString("chk") + each.column, place, QString(each.caption));
         box->setChecked(each.preset);
         switches_.emplace_back(each.column, box);

@@ -27,9 +27,9 @@ frmKONTEXT::frmKONTEXT(Document& document)
     addButtons({120, 3150}, run.text({"Abbrechen", "Cancel"}))->setDefault(true);
 
     // Only the frame's caption is bold.
-    frame->setFont(widgetFont({.size = 9.75, .bold = true}));
+    frame->setFont(arial(9.75, QFont::Bold));
     for (QWidget* control : frame->findChildren<QWidget*>())
-        control->setFont(widgetFont({.size = 9}));
+        control->setFont(arial(9));
 
     // There is no page number without a header.
     chkBOKF_->setChecked(true);
@@ -43,12 +43,12 @@ frmKONTEXT::frmKONTEXT(Document& document)
 }
 
 void frmKONTEXT::addColourButton(QWidget* frame, int index, const Bilingual& caption, Colour& colour) {
-    auto* button = add<QPushButton>(frame, QString("cmdFARBEN(%1)").arg(index), {360, 480 + 600 * index, 2295, 375},
+    auto* button = add<QPushButton>(frame, indexed("cmdFARBEN", index), {360, 480 + 600 * index, 2295, 375},
                                     document_.run.text(caption));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, index, button, &colour] {
         auto* chooser = new QColorDialog(toQColor(colour), this);
-        chooser->setObjectName(QString("cdlFARBEN(%1)").arg(index));
+        chooser->setObjectName(indexed("cdlFARBEN", index));
         chooser->setWindowTitle(button->text());
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         connect(chooser, &QColorDialog::colorSelected, this,

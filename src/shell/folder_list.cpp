@@ -37,7 +37,7 @@ QStringList foldersIn(const QDir& folder) {
 
 } // namespace
 
-FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
+FolderList::FolderList() {
     setItemDelegate(new IndentByDepth(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListWidget::itemClicked, this, &FolderList::choose);

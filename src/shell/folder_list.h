@@ -9,7 +9,7 @@ namespace velmora {
 /// Shows the way down to one folder and the folders inside it. A click or the space key goes to a folder.
 class FolderList : public QListWidget {
 public:
-    explicit FolderList(QWidget* parent);
+    FolderList();
 
     /// Called when the user has chosen a folder.
     std::function<void(const QString& folder)> chosen;

@@ -1,8 +1,6 @@
 #include "shell/frmANZEIGEN.h"
 
 #include "platform/numbers.h"
-#include "shell/dialog_parts.h"
-#include "shell/labels.h"
 #include "shell/page_list.h"
 
 #include <QEvent>
@@ -12,37 +10,26 @@
 namespace velmora {
 
 frmANZEIGEN::frmANZEIGEN(const RunContext& run, Workspace& workspace)
-    : QDialog(workspace.window(), closeBoxOnly), workspace_(workspace), pages_(pageList(workspace)),
-      txtSEITE_(new QLineEdit(this)) {
-    setObjectName(name);
+    : FixedDialog(workspace.window(), name, run.text({"Anzeigen", "Show"}), {3300, 1875}, 11.25), workspace_(workspace),
+      pages_(pageList(workspace)), txtSEITE_(add<QLineEdit>(this, "txtSEITE", {2670, 600, 405, 375})) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(run.text({"Anzeigen", "Show"}));
-    setFont(arial(11.25));
-    setFixedSize(pixels(3300), pixels(1875));
-
-    setCaption(addLabel(this, "lblSEITEN(0)", font(), {pixels(240), pixels(300)}),
+    setCaption(addLabel(this, "lblSEITEN(0)", font(), {240, 300}),
                run.text({"Vorhandene Seiten:", "Available Pages:"}));
-    setCaption(addLabel(this, "lblSEITE", font(), {pixels(240), pixels(660)}),
-               run.text({"Anzeigen: ", "Show Page Nr.: "}));
+    setCaption(addLabel(this, "lblSEITE", font(), {240, 660}), run.text({"Anzeigen: ", "Show Page Nr.: "}));
 
-    QLabel* count = addLabel(this, "lblSEITEN(1)", arial(11.25, QFont::Bold));
-    count->setGeometry(pixels(2820, 300, 270, 255));
+    QLabel* count = addLabel(this, "lblSEITEN(1)", arial(11.25, QFont::Bold), {2820, 300, 270, 255});
     count->setAlignment(Qt::AlignRight);
     count->setText(QString::number(pages_.size()));
 
-    QLabel* divider = addLabel(this, "Line1", font());
-    divider->setGeometry(pixels(240, 1200, 2820, 30));
-    divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-
-    txtSEITE_->setObjectName("txtSEITE");
-    txtSEITE_->setGeometry(pixels(2670, 600, 405, 375));
     txtSEITE_->setAlignment(Qt::AlignRight);
     txtSEITE_->setMaxLength(1);
     txtSEITE_->installEventFilter(this);
     if (const int page = currentPage(workspace, pages_))
         txtSEITE_->setText(QString::number(page));
 
-    addOkAndCancel(*this, run.SPRACHE, pixels(210, 1320, 1400, 400), pixels(1710, 1320, 1400, 400));
+    addDivider(this, "Line1", 240, 1200, 2820);
+    addOk(this, {210, 1320, 1400, 400})->setDefault(true);
+    addCancel(this, {1710, 1320, 1400, 400}, run.text({"Abbrechen", "Cancel"}));
     place();
 }
 

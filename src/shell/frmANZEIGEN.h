@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/gui/fixed_dialog.h"
 #include "platform/gui/workspace.h"
 #include "store/run_context.h"
-
-#include <QDialog>
 
 class QLineEdit;
 
 namespace velmora {
 
 /// The page chooser: shows one of the loaded pages by its number. It is not modal, and deletes itself when it closes.
-class frmANZEIGEN : public QDialog {
+class frmANZEIGEN : public FixedDialog {
 public:
     static constexpr const char* name = "frmANZEIGEN";
 

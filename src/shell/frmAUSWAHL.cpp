@@ -3,8 +3,6 @@
 #include "platform/guard.h"
 #include "platform/gui/pointer.h"
 #include "platform/gui/windows.h"
-#include "shell/dialog_parts.h"
-#include "shell/labels.h"
 #include "shell/tag.h"
 
 #include <QCloseEvent>
@@ -29,17 +27,13 @@ Bilingual captionFor(const QString& request) {
 } // namespace
 
 frmAUSWAHL::frmAUSWAHL(RunContext& run, QString& Tag, Workspace& workspace)
-    : QDialog(workspace.window(), closeBoxOnly), run_(run), tag_(Tag), lstKEN_(new QListWidget(this)) {
-    setObjectName("frmAUSWAHL");
-    setWindowTitle(run.text(captionFor(Tag)));
-    setFont(arial(11.25));
-    setFixedSize(pixels(2565), pixels(4560));
+    : FixedDialog(workspace.window(), "frmAUSWAHL", run.text(captionFor(Tag)), {2565, 4560}, 11.25), run_(run),
+      tag_(Tag), lstKEN_(add<QListWidget>(this, "lstKEN", {240, 330, 2070, 2865})) {
     move(workspace.window()->pos() + QPoint(workspace.width() / 5, std::max(0, workspace.height() - height()) / 3));
 
-    lstKEN_->setObjectName("lstKEN");
-    lstKEN_->setGeometry(pixels(240, 330, 2070, 2865));
     lstKEN_->setUniformItemSizes(true);
-    addOkAndCancel(*this, run.SPRACHE, pixels(570, 3390, 1440, 400), pixels(570, 3870, 1440, 400));
+    addOk(this, {570, 3390, 1440, 400})->setDefault(true);
+    addCancel(this, {570, 3870, 1440, 400}, run.text({"Abbrechen", "Cancel"}));
 
     const Hourglass hourglass;
     Guard(run.user, windowTitle(), prefix::error).step([&] { listRecords(); });

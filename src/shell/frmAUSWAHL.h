@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/gui/fixed_dialog.h"
 #include "platform/gui/workspace.h"
 #include "store/run_context.h"
-
-#include <QDialog>
 
 class QListWidget;
 
 namespace velmora {
 
 /// The record list: the user chooses the one record that is to be marked.
-class frmAUSWAHL : public QDialog {
+class frmAUSWAHL : public FixedDialog {
 public:
     /// The load step; show the dialog with `exec`. `Tag` is the main window's: it holds the request and gets the
     /// answer, except from the close box.

@@ -2,15 +2,13 @@
 
 #include "platform/guard.h"
 #include "platform/gui/pointer.h"
-#include "platform/gui/units.h"
 #include "shell/folder_list.h"
-#include "shell/labels.h"
+#include "shell/tag.h"
 #include "store/record_transfer.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QStorageInfo>
 
 namespace velmora {
@@ -58,17 +56,16 @@ QStringList drives(const QString& folder) {
     return roots;
 }
 
-template <typename Control>
-Control* add(QWidget* parent, const char* name, const QRect& place, const QFont& font = arial(11.25)) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(place);
-    control->setFont(font);
-    return control;
+/// Only its caption is bold: the controls in it name their own font.
+QGroupBox* addFrame(QWidget* parent, const char* name, Place place) {
+    auto* frame = add<QGroupBox>(parent, name, place);
+    frame->setFont(arial(11.25, QFont::Bold));
+    return frame;
 }
 
-QListWidget* addRecordList(QWidget* parent, const char* name, const QRect& place) {
-    auto* list = add<QListWidget>(parent, name, place, arial(9));
+QListWidget* addRecordList(QWidget* parent, const char* name, Place place) {
+    auto* list = add<QListWidget>(parent, name, place);
+    list->setFont(arial(9));
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return list;
 }
@@ -81,29 +78,28 @@ void setCaption(QGroupBox* frame, QString caption) {
 } // namespace
 
 frmEXPIMP::frmEXPIMP(RunContext& run, QString XMDBPFAD, QString& Tag, QWidget* parent)
-    : QDialog(parent), run_(run), workingCopy_(std::move(XMDBPFAD)), tag_(Tag) {
+    : FixedDialog(parent, "frmEXPIMP", dialogTitle, {8535, 5205}, 11.25), run_(run), workingCopy_(std::move(XMDBPFAD)),
+      tag_(Tag) {
     build();
     load();
 }
 
 void frmEXPIMP::build() {
-    setObjectName("frmEXPIMP");
-    setWindowTitle(dialogTitle);
-    setFixedSize(pixels(8535), pixels(5205));
-
-    fraEXP_ = add<QGroupBox>(this, "fraEXP", pixels(120, 150, 3540, 4935), arial(11.25, QFont::Bold));
+    fraEXP_ = addFrame(this, "fraEXP", {120, 150, 3540, 4935});
     setCaption(fraEXP_, run_.text({"Externes Projekt", "External Project"}));
-    drvEXP_ = add<QComboBox>(fraEXP_, "drvEXP", pixels(270, 480, 3015, 345));
-    dirEXP_ = add<FolderList>(fraEXP_, "dirEXP", pixels(270, 870, 3015, 1620));
-    lstEXP_ = addRecordList(fraEXP_, "lstEXP", pixels(270, 2670, 3015, 1860));
+    drvEXP_ = add<QComboBox>(fraEXP_, "drvEXP", {270, 480, 3015, 345});
+    dirEXP_ = add<FolderList>(fraEXP_, "dirEXP", {270, 870, 3015, 1620});
+    drvEXP_->setFont(font());
+    dirEXP_->setFont(font());
+    lstEXP_ = addRecordList(fraEXP_, "lstEXP", {270, 2670, 3015, 1860});
 
-    auto* fraIMP = add<QGroupBox>(this, "fraIMP", pixels(3900, 150, 4500, 4365), arial(11.25, QFont::Bold));
+    auto* fraIMP = addFrame(this, "fraIMP", {3900, 150, 4500, 4365});
     setCaption(fraIMP, run_.text({"Aktuelles Projekt: ", "Selected Projekt: "}) + run_.PROJEKT);
-    lstIMP_ = addRecordList(fraIMP, "lstIMP", pixels(240, 450, 4035, 3660));
+    lstIMP_ = addRecordList(fraIMP, "lstIMP", {240, 450, 4035, 3660});
 
-    const auto addArrow = [&](const char* name, double left, const char* arrow, const char* tip) {
-        auto* button = add<QPushButton>(this, name, pixels(left, 4680, 675, 400), arial(14.25));
-        button->setText(arrow);
+    const auto addArrow = [&](const char* name, int left, const char* arrow, const char* tip) {
+        auto* button = add<QPushButton>(this, name, {left, 4680, 675, 400}, arrow);
+        button->setFont(arial(14.25));
         button->setToolTip(tip);
         button->setAutoDefault(false);
         return button;
@@ -111,9 +107,7 @@ void frmEXPIMP::build() {
     cmdEXP_ = addArrow("cmdEXP", 3960, "◄", "Export");
     cmdEXP_->setEnabled(false);
     auto* cmdIMP = addArrow("cmdIMP", 4710, "►", "Import");
-    auto* cmdSCHLIESSEN = add<QPushButton>(this, "cmdSCHLIESSEN", pixels(6810, 4650, 1600, 400));
-    cmdSCHLIESSEN->setText(run_.text({"Schließen", "Quit"}));
-    cmdSCHLIESSEN->setDefault(true);
+    addClose({6810, 4650, 1600, 400}, run_.text({"Schließen", "Quit"}));
 
     dirEXP_->chosen = std::bind_front(&frmEXPIMP::dirEXP_Change, this);
     connect(drvEXP_, &QComboBox::textActivated, this, dirEXP_->chosen);
@@ -122,7 +116,6 @@ void frmEXPIMP::build() {
         if (cnnEXP_)
             exchange(*cnnEXP_, *lstEXP_, run_.cnnX, *lstIMP_);
     });
-    connect(cmdSCHLIESSEN, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void frmEXPIMP::load() {
@@ -181,7 +174,7 @@ void frmEXPIMP::UEBERTRAGEN(Connection& source, const QListWidget& list, Connect
 
 void frmEXPIMP::done(int result) {
     if (cnnEXP_)
-        tag_ = "OK";
+        tag_ = tag::ok;
     cnnEXP_.reset();
     QDialog::done(result);
 }

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "platform/gui/fixed_dialog.h"
 #include "store/run_context.h"
-
-#include <QDialog>
 
 #include <memory>
 
 class QComboBox;
 class QGroupBox;
 class QListWidget;
-class QPushButton;
 
 namespace velmora {
 
 class FolderList;
 
 /// The export/import dialog: copies whole records between the working copy and another project's database.
-class frmEXPIMP : public QDialog {
+class frmEXPIMP : public FixedDialog {
 public:
     /// The load step; show the dialog with `exec`. `XMDBPFAD` is the working copy. `Tag` is the main window's: it
     /// becomes "OK" when the dialog closes after an external project was opened in it.

@@ -2,14 +2,11 @@
 
 #include "platform/guard.h"
 #include "platform/gui/artwork.h"
-#include "platform/gui/units.h"
 #include "platform/maker.h"
 #include "shell/clsADRESSE.h"
-#include "shell/labels.h"
 #include "store/suite.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 
 namespace velmora {
@@ -17,18 +14,18 @@ namespace {
 
 /// Where a line of text stands, in twips, and how large it is. Lines above the window's own size are bold.
 struct Line {
-    double top;
+    int top;
     double points = 8.25;
 };
 constexpr std::array<Line, 8> contactLines{
     {{90, 9.75}, {330, 9.75}, {560, 9.75}, {810, 9.75}, {1140}, {1320}, {1500}, {1680}}};
 constexpr std::array<Line, 8> programLines{{{2610}, {2850, 12}, {3180, 12}, {3570}, {3840}, {4110}, {4380}, {4710}}};
 
-std::array<QLabel*, 8> addLines(QWidget* parent, const QString& name, const std::array<Line, 8>& lines) {
+std::array<QLabel*, 8> addLines(QWidget* parent, const char* name, const std::array<Line, 8>& lines) {
     std::array<QLabel*, 8> labels{};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QFont font = arial(lines[i].points, lines[i].points > Line().points ? QFont::Bold : QFont::Normal);
-        labels[i] = addLabel(parent, name.arg(i), font, {pixels(1800), pixels(lines[i].top)});
+        labels[i] = addLabel(parent, indexed(name, static_cast<int>(i)), font, {1800, lines[i].top});
     }
     return labels;
 }
@@ -47,24 +44,14 @@ QString shortenedCredit(const QString& credit) {
 }
 
 frmINFO::frmINFO(const RunContext& run, const mdiAUTOSTART& startScreen, QWidget* parent)
-    : QDialog(parent), lblKAV_(addLines(this, "lblKAV(%1)", contactLines)),
-      lblINFO_(addLines(this, "lblINFO(%1)", programLines)) {
-    setObjectName("frmINFO");
-    setFixedSize(pixels(8955), pixels(6975));
+    : FixedDialog(parent, "frmINFO", run.text({"Info zu ", "Info of "}) + programName, {8955, 6975}, Line().points),
+      lblKAV_(addLines(this, "lblKAV", contactLines)), lblINFO_(addLines(this, "lblINFO", programLines)) {
     move(screen()->availableGeometry().center() - rect().center());
 
-    addPicture(this, "imgKAV", artwork::emblem(), pixels(510, 540, 480, 480));
-    addPicture(this, "imgWEND", artwork::logo(), pixels(7050, 0, 1950, 1890));
-    auto* divider = new QFrame(this);
-    divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    divider->setGeometry(pixels(90, 1920, 8775, 30));
-
-    auto* cmdSCHLIESSEN = new QPushButton(run.text({"Schließen", "Done"}), this);
-    cmdSCHLIESSEN->setObjectName("cmdSCHLIESSEN");
-    cmdSCHLIESSEN->setFont(arial(11.25));
-    cmdSCHLIESSEN->setGeometry(pixels(6330, 6420, 1600, 400));
-    cmdSCHLIESSEN->setDefault(true);
-    connect(cmdSCHLIESSEN, &QPushButton::clicked, this, &QDialog::accept);
+    addPicture(this, "imgKAV", artwork::emblem(), {510, 540, 480, 480});
+    addPicture(this, "imgWEND", artwork::logo(), {7050, 0, 1950, 1890});
+    addDivider(this, "Line1", 90, 1920, 8775);
+    addClose({6330, 6420, 1600, 400}, run.text({"Schließen", "Done"}))->setFont(arial(11.25));
 
     try {
         fill(run, startScreen);
@@ -78,7 +65,6 @@ void frmINFO::fill(const RunContext& run, const mdiAUTOSTART& startScreen) {
     const ContactLines contact(maker, run.SPRACHE);
     const VersionInformation version(run.SPRACHE);
 
-    setWindowTitle(run.text({"Info zu ", "Info of "}) + programName);
     setCaptions(lblKAV_, {{0, maker.FIRMA1},
                           {1, maker.FIRMA2},
                           {2, contact.address},

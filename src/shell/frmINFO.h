@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/gui/fixed_dialog.h"
 #include "shell/mdiAUTOSTART.h"
-
-#include <QDialog>
 
 #include <array>
 
 namespace velmora {
 
 /// The info box: the maker's contact lines, and the program's names, version and credits.
-class frmINFO : public QDialog {
+class frmINFO : public FixedDialog {
 public:
     /// The load step; show the box with `exec`.
     frmINFO(const RunContext& run, const mdiAUTOSTART& startScreen, QWidget* parent = nullptr);

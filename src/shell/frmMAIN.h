@@ -26,7 +26,7 @@ public:
     /// The load step. False when the program has to end at once; the user has been told why.
     bool startUp();
     /// The exit when the system ends the program: no question, no frame program, and unsaved work stays on disk.
-    void endWithSession();
+    void endAtShutdown();
     /// Called after the last exit step.
     std::function<void()> onEnded;
 

@@ -34,7 +34,7 @@ void frmMAIN::closeEvent(QCloseEvent* event) {
     event->setAccepted(ended_ || leave(Closer::CloseBox));
 }
 
-void frmMAIN::endWithSession() {
+void frmMAIN::endAtShutdown() {
     // A command that is still at work, or in a dialog, may have written already without setting the changed flag.
     if (!ended_)
         Unload(BOGEAENDERT || commandRunning() || QApplication::activeModalWidget());

@@ -1,6 +1,6 @@
 #include "platform/gui/application.h"
 #include "platform/gui/desktop_user.h"
-#include "platform/gui/session_end.h"
+#include "platform/gui/shutdown.h"
 #include "shell/frmMAIN.h"
 
 #include <QApplication>
@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     const Clock clock;
     frmMAIN window(QApplication::applicationDirPath(), user, clock);
     window.onEnded = [] { QApplication::exit(EXIT_SUCCESS); };
-    const SessionEnd sessionEnd([&] { window.endWithSession(); });
+    const Shutdown shutdown([&] { window.endAtShutdown(); });
     return window.startUp() ? QApplication::exec() : EXIT_FAILURE;
 }

@@ -1,10 +1,9 @@
 #include "shell/mdiAUTOSTART.h"
 
 #include "platform/gui/artwork.h"
-#include "platform/gui/units.h"
+#include "platform/gui/controls.h"
 #include "platform/maker.h"
 #include "shell/clsADRESSE.h"
-#include "shell/labels.h"
 
 #include <algorithm>
 
@@ -14,12 +13,10 @@ namespace {
 constexpr const char* releaseDate = "August 2002";
 
 QWidget* addHeader(QWidget* parent) {
-    auto* header = new QFrame(parent);
-    header->setObjectName("fraKOPF");
+    auto* header = add<QFrame>(parent, "fraKOPF", {150, 0, 11685, 1710});
     header->setFrameShape(QFrame::StyledPanel);
     header->setBackgroundRole(QPalette::Base);
     header->setAutoFillBackground(true);
-    header->setGeometry(pixels(150, 0, 11685, 1710));
     return header;
 }
 
@@ -47,9 +44,8 @@ mdiAUTOSTART::mdiAUTOSTART(const RunContext& run, QSize innerArea)
     : lblTITEL(addLabel(this, "lblTITEL", arial(33, QFont::Bold))),
       lblUNTERTITEL(addLabel(this, "lblUNTERTITEL", arial(33, QFont::Bold))),
       lblVERSION(addLabel(this, "lblVERSION", arial(18))), pgbBERECHNEN(new ProgressBar(run.user, this)),
-      fraKOPF_(addHeader(this)),
-      imgWEND_(addPicture(fraKOPF_, "imgWEND", artwork::logo(), pixels(10110, 150, 1500, 1500))),
-      imgDIA_(addPicture(this, "imgDIA", artwork::cover(), pixels(7830, 5640, 3810, 3000))) {
+      fraKOPF_(addHeader(this)), imgWEND_(addPicture(fraKOPF_, "imgWEND", artwork::logo(), {10110, 150, 1500, 1500})),
+      imgDIA_(addPicture(this, "imgDIA", artwork::cover(), {7830, 5640, 3810, 3000})) {
     setObjectName(name);
     imgDIA_->setFrameShape(QFrame::Box);
     fillCaptions(run.SPRACHE);
@@ -60,8 +56,8 @@ mdiAUTOSTART::mdiAUTOSTART(const RunContext& run, QSize innerArea)
 void mdiAUTOSTART::fillCaptions(Language language) {
     const clsADRESSE maker(language);
     const ContactLines contact(maker, language);
-    const auto lblKOPF = [&](int index, double top, const QFont& font, const QString& text) {
-        setCaption(addLabel(fraKOPF_, QString("lblKOPF(%1)").arg(index), font, {pixels(120), pixels(top)}), text);
+    const auto lblKOPF = [&](int index, int top, const QFont& font, const QString& text) {
+        setCaption(addLabel(fraKOPF_, indexed("lblKOPF", index), font, {120, top}), text);
     };
     lblKOPF(0, 240, arial(12, QFont::Bold), maker.FIRMA1);
     lblKOPF(1, 600, arial(9.75, QFont::Bold), contact.address);

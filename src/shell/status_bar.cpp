@@ -1,8 +1,7 @@
 #include "shell/status_bar.h"
 
-#include "platform/gui/units.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/windows.h"
-#include "shell/labels.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>

@@ -60,7 +60,7 @@ public:
 
     // The control bindings are defined in the library `store_bindings`. The fourth letter is the control: C check box,
     // F grid, I list box, L label, M combo box, O option button, T text box. A fifth picks the property: C caption,
-    // I index in a control array, L list index, M many rows, S list entry, T text, V value.
+    // I index of a numbered control, L list index, M many rows, S list entry, T text, V value.
 
     // Control to column. A failure shows a box, changes nothing and gives false. A grid gives one row for each data
     // row of its column `SPNR`, and none in the empty-table state.

@@ -144,11 +144,11 @@ TEST_F(NamedForm, HorizontalPressureHasTheSignOfItsSide) {
     for (const auto& [index, left] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}, {5, true}, {6, false}}) {
         SCOPED_TRACE(index);
         const Cell horizontal{1, grid(index).columns() - 2};
-        click(input::indexed("cmdH", index));
+        click(indexed("cmdH", index));
         clickCell(index, horizontal);
         type(left ? "1\n" : "-1\n");
         EXPECT_THAT(takeMessages(), SizeIs(1));
-        enter(input::indexed("txtFLX", index), left ? "-1\n" : "1\n");
+        enter(indexed("txtFLX", index), left ? "-1\n" : "1\n");
         EXPECT_EQ(grid(index).text(horizontal.row, horizontal.column), left ? "-1,00" : "1,00");
     }
 }

@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-using input::indexed;
-
 void FormRun::reload() {
     form.reset();
     form = std::make_unique<mdiEINGABE>(run, commands);

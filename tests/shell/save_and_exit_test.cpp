@@ -227,7 +227,7 @@ TEST_F(Exit, FailuresAreReportedAndTheProgramEndsAllTheSame) {
 
 TEST_F(Exit, LogoutAsksNothingAndKeepsUnsavedWorkForTheNextStart) {
     startAndChange();
-    window->endWithSession();
+    window->endAtShutdown();
     EXPECT_THAT(user.boxes, IsEmpty());
     EXPECT_EQ(runningProgram(), "KARVEST");
     EXPECT_FALSE(frameProgramRan(false));
@@ -242,7 +242,7 @@ TEST_F(Exit, LogoutKeepsWhatAnOpenDialogHasWritten) {
     start();
     inNextDialog([&](QDialog&) {
         db().insert("E1", {{"ID", 2}, {"KEN", "IMPORTED"}});
-        window->endWithSession();
+        window->endAtShutdown();
     });
     choose("mnuEXPIMP");
     EXPECT_EQ(dump(workingCopy(), names), "OLD;IMPORTED");

@@ -1,6 +1,6 @@
 #pragma once
 
-// The optional arguments of the drawing operations of `clsGRAFIK`. Enumerators with a value keep an inherited code.
+// The optional arguments of the drawing operations of `clsGRAFIK`. Enumerators with a value have a fixed code.
 
 #include "drawing/marked_text.h"
 #include "drawing/point_marker.h"

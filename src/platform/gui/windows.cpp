@@ -1,7 +1,5 @@
 #include "platform/gui/windows.h"
 
-#include "platform/gui/units.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPainter>
@@ -40,14 +38,6 @@ QImage screenImage(QWidget& window) {
 
 void setPlainToolTip(QWidget& widget, const QString& text) {
     widget.setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
-}
-
-QFont arial(double points, QFont::Weight weight) {
-    constexpr double twipsPerPoint = 20;
-    QFont font("Arial");
-    font.setPixelSize(pixels(points * twipsPerPoint));
-    font.setWeight(weight);
-    return font;
 }
 
 } // namespace velmora

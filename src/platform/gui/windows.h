@@ -16,7 +16,4 @@ QImage screenImage(QWidget& window);
 /// Sets a tooltip that shows the text as it stands, also one that looks like HTML.
 void setPlainToolTip(QWidget& widget, const QString& text);
 
-/// Arial at a size in points, as large on every screen as the window it is laid out in.
-QFont arial(double points, QFont::Weight weight = QFont::Normal);
-
 } // namespace velmora

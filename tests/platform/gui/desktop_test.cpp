@@ -1,8 +1,8 @@
-// Real boxes, and the end of the desktop session.
+// Real boxes, and the logout.
 
 #include "platform/gui/application.h"
 #include "platform/gui/desktop_user.h"
-#include "platform/gui/session_end.h"
+#include "platform/gui/shutdown.h"
 #include "support/testing.h"
 
 #include <QApplication>
@@ -53,9 +53,9 @@ TEST(DesktopBoxes, ButtonsSpeakTheLanguageOfTheRun) {
     QApplication::setFont(font);
 }
 
-TEST(SessionEndDeathTest, TheSessionManagersOrderRunsTheLastStepsAndEndsTheProcess) {
+TEST(ShutdownDeathTest, ALogoutRunsTheLastStepsAndEndsTheProcess) {
     const auto logOut = [] {
-        const SessionEnd sessionEnd([] { std::fputs("last steps", stderr); });
+        const Shutdown shutdown([] { std::fputs("last steps", stderr); });
         QEvent order(QEvent::Quit);
         QCoreApplication::sendEvent(qApp, &order);
     };

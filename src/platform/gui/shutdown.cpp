@@ -1,4 +1,4 @@
-#include "platform/gui/session_end.h"
+#include "platform/gui/shutdown.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -22,7 +22,7 @@ void wakeUp(int) {
 
 } // namespace
 
-SessionEnd::SessionEnd(std::function<void()> lastSteps) : lastSteps_(std::move(lastSteps)) {
+Shutdown::Shutdown(std::function<void()> lastSteps) : lastSteps_(std::move(lastSteps)) {
     qApp->installEventFilter(this);
 
     wakeUpHandle = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -38,14 +38,14 @@ SessionEnd::SessionEnd(std::function<void()> lastSteps) : lastSteps_(std::move(l
             std::signal(signal, SIG_IGN);
 }
 
-bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
-    // The session manager's order. Qt would go on to close the windows as if the user had.
+bool Shutdown::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop's order at logout. Qt would go on to close the windows as if the user had.
     if (watched == qApp && event->type() == QEvent::Quit)
         end();
     return false;
 }
 
-void SessionEnd::end() {
+void Shutdown::end() {
     lastSteps_();
     // Returning would let the command behind an open box carry on as if the box had been answered.
     std::_Exit(EXIT_SUCCESS);
