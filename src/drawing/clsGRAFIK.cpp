@@ -79,6 +79,13 @@ void clsGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<
     });
 }
 
+float clsGRAFIK::LININT(float X1, float X2, float X, float Y1, float Y2) {
+    if (X1 != X2)
+        return static_cast<float>(interpolated(X1, X2, X, Y1, Y2));
+    run_.user.ask({.title = "LININT", .text = "Division durch Null!", .icon = Icon::None});
+    return 0;
+}
+
 Guard clsGRAFIK::guarded(const QString& title, const QString& lead) {
     Guard guard(run_.user, title, lead);
     guard.reportEachCauseOnce(reportedCauses_);

@@ -67,8 +67,12 @@ public:
     const std::vector<int>& ELYGIT() const { return yAxis.candidates.grid; }
     void ELYGIT(const std::vector<int>& counts) { ELYZL = yAxis.candidates.grid = counts; }
 
-    EqualScales EXYIT = EqualScales::Off;    ///< whether one axis follows the other
-    CurveStyle EPTYP = CurveStyle::Polyline; ///< the style of `POLYGON`
+    /// Whether one axis follows the other. A number is rounded to the code.
+    EqualScales EXYIT() const { return equalScales_; }
+    void EXYIT(EqualScales rule) { equalScales_ = rule; }
+    void EXYIT(float code) { equalScales_ = Value(code).to<EqualScales>(); }
+    /// The style of `POLYGON`.
+    CurveStyle EPTYP = CurveStyle::Polyline;
 
     /// Line settings: style, width in mm (0: the finest line) and colour.
     void LINIENEINSTELLUNGEN(LineStyle LINIENART = LineStyle::Solid, float LINIENBREITE = 0, Colour FARBE = 0);
@@ -79,8 +83,17 @@ public:
     /// Scales: reads the picture's settings, fixes window and scales for the data `X` and `Y`, stores what it has
     /// found and draws the axes.
     void SKALEN(Scaling NR = Scaling::WidenStored, std::span<const float> X = {}, std::span<const float> Y = {});
+    /// The same for data of any type. Unless all are single-precision numbers, a box says so and nothing is done.
+    void SKALEN(Scaling NR, const std::vector<Value>& X, const std::vector<Value>& Y = {});
     /// Window, margins and scales as `SKALEN` has fixed them. A logarithmic axis counts in decades here.
     const DiagramSettings& settings() const { return settings_; }
+    /// Into how many parts `SKALEN` has divided each axis by ticks, by grid lines and by numbers.
+    int NTEILX() const { return xDivision_.NTEIL(); }
+    int NTEILY() const { return yDivision_.NTEIL(); }
+    int NGITX() const { return xDivision_.NGIT; }
+    int NGITY() const { return yDivision_.NGIT; }
+    int NZLX() const { return xDivision_.NZL; }
+    int NZLY() const { return yDivision_.NZL; }
 
     /// Draws marked-up text, unless its anchor lies outside the diagram.
     void TEXT(float X, float Y, const QString& text, const TextOptions& options = {});
@@ -108,6 +121,8 @@ public:
     QPointF KOORDTRANSINV(float XP, float YP, ScaleType SKTX = ScaleType::Linear, ScaleType SKTY = ScaleType::Linear);
     /// Line: draws the visible part of a segment in page mm, or with `FB` a box filled in that colour.
     void LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<Colour> FB = {}, Clip BOSK = Clip::InnerFrame);
+    /// Linear interpolation: the value at `X` of the line through two points. Equal `X1` and `X2` give a box and 0.
+    float LININT(float X1, float X2, float X, float Y1, float Y2);
 
 private:
     /// The guard of one operation.
@@ -147,6 +162,7 @@ private:
     FontSet fonts_;
     float width_ = 0;
     float height_ = 0;
+    EqualScales equalScales_ = EqualScales::Off;
     DiagramSettings settings_;
     /// Scroll offsets in mm.
     float VERSATZX = 0;

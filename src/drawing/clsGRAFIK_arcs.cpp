@@ -39,16 +39,23 @@ bool fitsInto(const QRectF& box, const QRectF& frame) {
     return isInside(box.topLeft(), frame) && isInside(box.bottomRight(), frame);
 }
 
-/// The page angle at which a true arc starts, to run counter-clockwise, when its angles turn with the axes.
-double orientedStart(Angles angles, Orientation OX, Orientation OY) {
+/// The page angles from and to which a true arc runs counter-clockwise when its angles turn with the axes.
+Angles oriented(Angles angles, Orientation OX, Orientation OY) {
     using enum Orientation;
     if (OX == Normal && OY == Normal)
-        return -angles.first;
+        return {fullTurn - angles.first, fullTurn - angles.second};
     if (OX == Reversed && OY == Normal)
-        return halfTurn + angles.second;
+        return {halfTurn + angles.second, halfTurn + angles.first};
     if (OX == Normal && OY == Reversed)
-        return angles.second;
-    return halfTurn - angles.first;
+        return {angles.second, angles.first};
+    return {halfTurn - angles.first, halfTurn - angles.second};
+}
+
+/// Where a cut arc starts. It is refused when an end lies more than two turns beyond the first.
+double startOfCutArc(Angles onPage) {
+    if (std::max(onPage.first, onPage.second) > 3 * fullTurn + 1e-5)
+        throw Refusal({.title = "KREIS", .text = "Winkel  H1 bzw. H2 < 0"});
+    return onPage.first;
 }
 
 /// The page angle of an end of a chord polygon.
@@ -74,6 +81,8 @@ void drawEnds(const Plotter& pen, const Arc& arc, ArcEnds ends) {
 } // namespace
 
 void clsGRAFIK::KREIS(float XM, float YM, float R, const ArcOptions& options) {
+    if (options.KO < Coordinates::Page || options.KO > Coordinates::Area)
+        return;
     const Angles angles{options.AL1, options.AL2 == 0 ? fullTurn : options.AL2};
     guardedWithNumberLine(QStringLiteral("KREIS")).step([&] {
         if (std::isnan(angles.first) || std::isnan(angles.second))
@@ -97,7 +106,7 @@ void clsGRAFIK::KREIS(float XM, float YM, float R, const ArcOptions& options) {
             // Only the angles of a cut circle turn with the axes. A negative radius opts out of that, so that the
             // symbol of a moment does not flip over when it touches the frame.
             const bool asOnPage = R < 0 || fitsInto(box, pen.window);
-            arc.start = asOnPage ? -angles.first : orientedStart(angles, settings_.OX, settings_.OY);
+            arc.start = asOnPage ? -angles.first : startOfCutArc(oriented(angles, settings_.OX, settings_.OY));
             arc.sweep = -angles.sweep();
             pen.arc(arc);
         }

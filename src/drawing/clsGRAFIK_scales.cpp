@@ -16,6 +16,17 @@ constexpr double scrollBarThickness = 5;
 
 constexpr int scrollRange = 10000;
 
+/// The values, if all of them are single-precision numbers.
+std::optional<std::vector<float>> singles(const std::vector<Value>& values) {
+    std::vector<float> numbers;
+    for (const Value& value : values) {
+        if (!value.is<float>())
+            return std::nullopt;
+        numbers.push_back(std::get<float>(value.variant()));
+    }
+    return numbers;
+}
+
 /// An axis without candidate limits keeps its limits and its last division.
 void divideAxis(AxisDivision& division, Scaling NR, const AxisSettings& axis, std::span<const float> data, float& low,
                 float& high) {
@@ -75,12 +86,23 @@ void clsGRAFIK::SKALEN(Scaling NR, std::span<const float> X, std::span<const flo
     guard.step([&] { drawAxis(Qt::Vertical); });
 }
 
+void clsGRAFIK::SKALEN(Scaling NR, const std::vector<Value>& X, const std::vector<Value>& Y) {
+    const auto x = singles(X);
+    const auto y = singles(Y);
+    if (!x)
+        run_.user.warn("Skalen", "Datenfehler: Sie Müssen ein Single-Feld für X übergeben!");
+    else if (!y)
+        run_.user.warn("Skalen", "Datenfehler: Sie Müssen ein Single-Feld für Y übergeben!");
+    else
+        SKALEN(NR, *x, *y);
+}
+
 void clsGRAFIK::equaliseScales() {
-    if (EXYIT != EqualScales::DeriveYMax && EXYIT != EqualScales::DeriveXMax)
+    if (equalScales_ != EqualScales::DeriveYMax && equalScales_ != EqualScales::DeriveXMax)
         return;
     DiagramSettings& s = settings_;
     const QSizeF free = viewport().freeSize();
-    if (EXYIT == EqualScales::DeriveYMax) {
+    if (equalScales_ == EqualScales::DeriveYMax) {
         s.YMAX = toSingle(s.YMIN + (s.XMAX - s.XMIN) * free.height() / free.width());
         divideAxis(yDivision_, Scaling::WidenStored, withFixedLimits(yAxis), {}, s.YMIN, s.YMAX);
     } else {
@@ -173,9 +195,9 @@ void clsGRAFIK::drawAxis(Qt::Orientation direction) {
     };
 
     line({window.left(), y}, {window.right(), y});
-    for (const float tick : division.ticks)
+    for (const float tick : division.TEILUNG)
         line({along(tick), y}, {along(tick), y + outward * tickLength});
-    for (const float mark : division.gridLines)
+    for (const float mark : division.GITTER)
         line({along(mark), window.top()}, {along(mark), window.bottom()});
     for (const float mark : division.numbers)
         write(along(mark), numberDistance, axisNumber(mark, axis));

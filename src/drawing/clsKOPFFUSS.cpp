@@ -1,5 +1,6 @@
 #include "drawing/clsKOPFFUSS.h"
 
+#include "drawing/markup.h"
 #include "drawing/surface_settings.h"
 #include "platform/guard.h"
 #include "platform/value.h"
@@ -86,12 +87,12 @@ void clsKOPFFUSS::drawHeader() {
     const QString names = recordNames();
     const double namesTop = area.top() + 9;
     if (!names.isEmpty())
-        TEXT(area.left(), namesTop, recordLabel_ + ' ' + names);
-    TEXT(area.left(), namesTop + 1.5 * page.textHeight(names), KOMMENTAR);
+        typedText(area.left(), namesTop, recordLabel_ + ' ' + names);
+    typedText(area.left(), namesTop + 1.5 * page.textHeight(names), KOMMENTAR);
 
     const QString project = labelled(projectLabel, PROJEKT);
     const QPointF start(area.right() - page.textWidth(project), titleBottom - page.textHeight(names));
-    TEXT(start.x(), start.y(), project);
+    typedText(start.x(), start.y(), project);
     if (EBOKFS) {
         const QString number = QStringLiteral("%1/%2").arg(SEITE).arg(SEITENANZAHL);
         const double width = page.textWidth(QString(15, ' ') + pageLabel.german + number);
@@ -117,7 +118,7 @@ void clsKOPFFUSS::drawFooter() {
     TEXT(centre, firstLine, date, Align::Middle, Align::End);
     TEXT(centre, secondLine, UHRZEIT.toString("HH:mm"), Align::Middle, Align::End);
 
-    TEXT(area.left(), firstLine, labelled(editorLabel, BEARBEITER), Align::Start, Align::End);
+    typedText(area.left(), firstLine, labelled(editorLabel, BEARBEITER), Align::End);
 }
 
 void clsKOPFFUSS::SCHRIFTEINSTELLUNGEN(int size, bool bold) {
@@ -126,6 +127,13 @@ void clsKOPFFUSS::SCHRIFTEINSTELLUNGEN(int size, bool bold) {
 
 void clsKOPFFUSS::TEXT(double X, double Y, const QString& text, Align ARX, Align ARY) {
     drawLevelText(user_, surface(), fonts_, pageText, {X, Y}, text, ARX, ARY);
+}
+
+void clsKOPFFUSS::typedText(double X, double Y, const QString& text, Align ARY) {
+    if (parseMarkup(text).fault == MarkupFault::None)
+        TEXT(X, Y, text, Align::Start, ARY);
+    else
+        surface().text({X, Y - shareBefore(ARY) * surface().textHeight(text)}, text);
 }
 
 } // namespace velmora

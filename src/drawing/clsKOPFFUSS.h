@@ -10,6 +10,7 @@
 namespace velmora {
 
 /// Writes the header and the footer of one page. Call `AUSGABEOBJEKT` first. All texts may hold markup.
+/// In those that a user types (record name, comment, project, editor), braces that are no markup are just braces.
 class clsKOPFFUSS {
 public:
     explicit clsKOPFFUSS(User& user) : user_(user) {}
@@ -60,6 +61,8 @@ private:
     void drawFooter();
     void SCHRIFTEINSTELLUNGEN(int size, bool bold = false);
     void TEXT(double X, double Y, const QString& text, Align ARX = Align::Start, Align ARY = Align::Start);
+    /// `TEXT` from the left for what a user typed. Unless it is well-formed markup, it is printed as it stands.
+    void typedText(double X, double Y, const QString& text, Align ARY = Align::Start);
 
     User& user_;
     Surface* surface_ = nullptr;

@@ -1,13 +1,16 @@
 #include "drawing/clsROTATOR.h"
 
-#include "platform/failure.h"
+#include "drawing/surface_settings.h"
+#include "platform/numbers.h"
 
 namespace velmora {
 
 void clsROTATOR::Label(const QString& sText, QPointF at) const {
-    if (!Device)
-        throw Failure(Error::MissingObject);
-    Device->text(at, sText, Angle);
+    required(Device).text(at, sText, Angle);
+}
+
+std::int32_t clsROTATOR::PixelX(double x) const {
+    return toInt32(x * required(Device).resolution());
 }
 
 } // namespace velmora

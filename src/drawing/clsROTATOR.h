@@ -14,6 +14,11 @@ public:
 
     /// Draws the text, turned about its top-left corner `at`. Throws `Error::MissingObject` without a surface.
     void Label(const QString& sText, QPointF at) const;
+
+    /// The column and the row of the surface's pixel at a position in mm. `Label` does not round to them, since a
+    /// drawing is also shown and exported at finer resolutions.
+    std::int32_t PixelX(double x) const;
+    std::int32_t PixelY(double y) const { return PixelX(y); }
 };
 
 } // namespace velmora

@@ -45,11 +45,6 @@ Setting settingOf(MarkupCode code, const FontSet& fonts, const TextRules& rules,
     return {otherwise};
 }
 
-/// The share of a text's width or height that lies before its anchor.
-double shareBefore(Align align) {
-    return align == Align::Middle ? 0.5 : align == Align::End ? 1 : 0;
-}
-
 /// Where a text goes on the surface.
 struct Placement {
     QPointF anchor;
@@ -63,12 +58,16 @@ QSizeF measure(const Surface& surface, const QString& text) {
     return {surface.textWidth(bare), surface.textHeight(bare)};
 }
 
-/// Draws the pieces one after the other, aligned as a whole of the given size. Returns a missing comma; a bad count
+/// Turned text: writes one piece in the surface's font, turned about its top-left corner.
+void DREHTEXT(Surface& surface, const QString& piece, int angle, QPointF at) {
+    clsROTATOR{.Device = &surface, .Angle = angle}.Label(piece, at);
+}
+
+/// Draws the pieces one after the other, aligned as a whole of the given size. Returns a missing comma; any other fault
 /// throws. The pieces before the fault are drawn either way.
 MarkupFault drawPieces(Surface& surface, const FontSet& fonts, const TextRules& rules, const Placement& place,
                        QSizeF size, const QString& text) {
     const QTransform turn = QTransform().rotate(-place.angle);
-    const clsROTATOR writer{.Device = &surface, .Angle = place.angle};
     const Font own = surface.font;
     const QScopedValueRollback restoreFont(surface.font);
 
@@ -84,12 +83,12 @@ MarkupFault drawPieces(Surface& surface, const FontSet& fonts, const TextRules& 
 
         const QPointF at = place.anchor + turn.map(pen - QPointF(0, setting.raise * surface.textHeight()));
         if (piece.code != MarkupCode::Marker || !rules.drawsMarkers)
-            writer.Label(shown, at);
+            DREHTEXT(surface, shown, place.angle, at);
         else if (const auto marker = markerNumbered(parseNumber(shown).value_or(-1)))
             drawMarker(surface, at + QPointF(0.5 * turn.m11(), 0), *marker);
         pen.rx() += surface.textWidth(shown);
     }
-    if (markup.fault == MarkupFault::BadCount)
+    if (markup.fault == MarkupFault::BadGroup)
         throw Failure(Error::InvalidArgument, text);
     return markup.fault;
 }
@@ -117,14 +116,12 @@ void drawLevelText(User& user, Surface& surface, const FontSet& fonts, const Tex
     });
 }
 
-QString drawDiagramText(Surface& surface, const FontSet& fonts, const QRectF& window, QPointF anchor,
-                        const QString& text, int angle, Align horizontal, Align vertical) {
+void drawDiagramText(Surface& surface, const FontSet& fonts, const QRectF& window, QPointF anchor, const QString& text,
+                     int angle, Align horizontal, Align vertical) {
     const Placement place{anchor, horizontal, vertical, angle};
     const QSizeF size = measure(surface, text);
-    const QString rewritten = withRaisedExponent(text);
     if (fits(window, place, size))
-        drawPieces(surface, fonts, diagramText, place, size, rewritten);
-    return rewritten;
+        drawPieces(surface, fonts, diagramText, place, size, withRaisedExponent(text));
 }
 
 } // namespace velmora

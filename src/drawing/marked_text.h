@@ -10,6 +10,11 @@ namespace velmora {
 /// Which part of a text lies on its anchor: left or top, middle, right or bottom. The codes of `ARX` and `ARY`.
 enum class Align { Start, Middle, End };
 
+/// The share of a text's width or height that lies before its anchor.
+constexpr double shareBefore(Align align) {
+    return align == Align::Middle ? 0.5 : align == Align::End ? 1 : 0;
+}
+
 /// What differs between the places that draw marked-up text.
 struct TextRules {
     /// Title of the failure box.
@@ -34,9 +39,7 @@ void drawLevelText(User& user, Surface& surface, const FontSet& fonts, const Tex
 /// The text of a diagram, turned counter-clockwise by `angle` degrees. A number with an exponent is shown as a power
 /// of ten. The text is drawn only when `anchor` lies inside `window`, widened by 1 mm and narrowed by the text.
 /// A group without a comma ends the text silently; other malformed markup throws, for the caller's box.
-/// Returns the text as rewritten for its exponent.
-QString drawDiagramText(Surface& surface, const FontSet& fonts, const QRectF& window, QPointF anchor,
-                        const QString& text, int angle = 0, Align horizontal = Align::Start,
-                        Align vertical = Align::Start);
+void drawDiagramText(Surface& surface, const FontSet& fonts, const QRectF& window, QPointF anchor, const QString& text,
+                     int angle = 0, Align horizontal = Align::Start, Align vertical = Align::Start);
 
 } // namespace velmora

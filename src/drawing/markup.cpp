@@ -36,13 +36,13 @@ MarkupFault takeGroup(QStringView& rest, std::vector<TextPiece>& pieces) {
     const qsizetype close = rest.indexOf(u'}');
     if (comma < 0)
         return MarkupFault::MissingComma;
-    if (close < comma)
-        return MarkupFault::BadCount;
+    if (close < comma || comma == 1)
+        return MarkupFault::BadGroup;
 
     const MarkupCode code = codeOf(rest.sliced(1, comma - 1));
     const double count = parseNumber(rest.sliced(comma + 1, close - comma - 1)).value_or(-1);
     if (count < 0 || count != std::floor(count) || (code == MarkupCode::Character && count > 255))
-        return MarkupFault::BadCount;
+        return MarkupFault::BadGroup;
 
     rest = rest.sliced(close + 1);
     if (code == MarkupCode::Character) {

@@ -21,8 +21,8 @@ struct TextPiece {
 enum class MarkupFault {
     None,
     MissingComma,
-    /// No closing brace, a count that is no whole number from 0 up, or a character code above 255.
-    BadCount,
+    /// No code, no closing brace, a count that is no whole number from 0 up, or a character code above 255.
+    BadGroup,
 };
 
 struct Markup {

@@ -29,6 +29,7 @@ TEST_F(DiagramArcs, RadiusInDiagramUnitsIsMeasuredAlongTheStartAngle) {
     diagram.KREIS(60, 50, 8, {.AL1 = quarter, .AL2 = 5 * quarter});
     diagram.KREIS(60, 50, 8, {.KO = Coordinates::Area});
     diagram.KREIS(60, 50, -8, {.KO = Coordinates::Page});
+    diagram.KREIS(60, 50, 8, {.KO = Coordinates(3)});
     QStringList circles;
     for (const auto& circle : surface.drawn<shape::Circle>())
         circles << spelled(circle.centre) + " r" + QString::number(circle.radius, 'f', 1);

@@ -33,7 +33,7 @@ TEST(AxisDivision, LinearLimitsSnapToTheCandidates) {
     for (const Case& c : cases) {
         Floats limits = c.stored;
         const AxisSettings axis{.minFromData = c.fromData, .maxFromData = c.fromData, .candidates = fifties};
-        EXPECT_EQ(SKALENTEILUNG(c.NR, axis, c.data, limits[0], limits[1]).ticks, c.ticks) << c.what;
+        EXPECT_EQ(SKALENTEILUNG(c.NR, axis, c.data, limits[0], limits[1]).TEILUNG, c.ticks) << c.what;
         EXPECT_EQ(limits, c.limits) << c.what;
     }
 }
@@ -46,7 +46,7 @@ TEST(AxisDivision, GridAndNumbersStepOverTheTicksWithHalvesToEven) {
         float low = 0, high = 0;
         const AxisSettings axis{.candidates = {{0}, {float(intervals)}, {intervals}, {parts}, {parts}}};
         const AxisDivision division = SKALENTEILUNG(Scaling::FitData, axis, {}, low, high);
-        EXPECT_EQ(division.gridLines, expected) << intervals << '/' << parts;
+        EXPECT_EQ(division.GITTER, expected) << intervals << '/' << parts;
         EXPECT_EQ(division.numbers, expected) << intervals << '/' << parts;
     }
 }
@@ -83,9 +83,9 @@ TEST(AxisDivision, LogarithmicAxesAreDividedByDecades) {
         const AxisSettings axis{
             true, true, ScaleType::Logarithmic, {c.candidates, {}, {c.intervals}, {c.grid}, {c.numbers}}};
         const AxisDivision division = SKALENTEILUNG(Scaling::FitData, axis, c.data, low, high);
-        EXPECT_THAT(values(division.ticks), Pointwise(FloatNear(1e-3), c.ticks));
-        EXPECT_THAT(values(division.gridLines), Pointwise(FloatNear(1e-3), c.gridLines));
-        EXPECT_EQ(division.numbers, c.numbered ? division.gridLines : Floats());
+        EXPECT_THAT(values(division.TEILUNG), Pointwise(FloatNear(1e-3), c.ticks));
+        EXPECT_THAT(values(division.GITTER), Pointwise(FloatNear(1e-3), c.gridLines));
+        EXPECT_EQ(division.numbers, c.numbered ? division.GITTER : Floats());
     }
 }
 

@@ -112,6 +112,20 @@ TEST_F(DiagramFailures, UnusableCandidatesGiveOneBoxAndNoMarks) {
     EXPECT_THAT(surface.marks(), IsEmpty());
 }
 
+TEST_F(DiagramFailures, DataOfAnotherTypeAreRefusedBeforeAnythingIsStored) {
+    using Values = std::vector<Value>;
+    diagram.xAxis = {.minFromData = true, .candidates = {{-20, -10, 0}, {50}, {1}, {0}, {0}}};
+    diagram.SKALEN(Scaling::FitData, Values{1.0F, 2.0}, Values{"3"});
+    diagram.SKALEN(Scaling::FitData, Values{1.0F}, Values{Null()});
+    EXPECT_EQ(dump("SELECT XMIN FROM G0"), "");
+    EXPECT_THAT(surface.marks(), IsEmpty());
+
+    diagram.SKALEN(Scaling::FitData, Values{1.0F, -7.0F});
+    EXPECT_EQ(dump("SELECT XMIN FROM G0"), "-10");
+    EXPECT_THAT(user.messages(), ElementsAre("Skalen: Datenfehler: Sie Müssen ein Single-Feld für X übergeben!",
+                                             "Skalen: Datenfehler: Sie Müssen ein Single-Feld für Y übergeben!"));
+}
+
 TEST_F(DiagramFailures, UnreadableSettingsEndTheScaling) {
     db.execute("DROP TABLE G0");
     diagram.SKALEN();
@@ -154,11 +168,18 @@ TEST_F(DiagramFailures, EachOperationReportsInItsOwnWords) {
     diagram.TEXT(20, 20, "a{t,x}b");
     diagram.TEXT(20, 20, "a{t");
     clsGRAFIK(run).LINIE(0, 0, 1, 1);
+    diagram.KREIS(20, 20, 15, {.AL2 = 19});
+    diagram.KREIS(20, 20, 15, {.AL1 = notANumber});
+    EXPECT_EQ(diagram.LININT(2, 4, 3, 10, 20), 15);
+    EXPECT_EQ(diagram.LININT(2, 2, 3, 10, 20), 0);
     EXPECT_THAT(user.messages(), ElementsAre("KREIS: QX-Fehler: \nFehlerNr. 11\nDivision durch Null",
                                              "Lastflächen: QX-Fehler: 11\nDivision durch Null: MSP",
                                              "Lastflächen: QX-Fehler: 11\nDivision durch Null: IT",
                                              "Text: QX-Fehler: 5\nUngültiger Wert: a{t,x}b",
-                                             "LINIE: QX-Fehler: \nFehlerNr. 91\nEin benötigtes Objekt fehlt"));
+                                             "LINIE: QX-Fehler: \nFehlerNr. 91\nEin benötigtes Objekt fehlt",
+                                             "KREIS: Winkel  H1 bzw. H2 < 0",
+                                             "KREIS: Kriterium für Berechnung der Winkel  H1 bzw. H2 fehlt",
+                                             "LININT: Division durch Null!"));
 }
 
 } // namespace

@@ -75,10 +75,9 @@ TEST_F(Diagram, EqualScalesDeriveOneAxisFromTheOther) {
         .candidates = {{0}, {30, 50, 60, 100, 200}, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}};
     DiagramSettings stored = likeThePage();
     stored.YMAX = 40;
-    for (const auto& [rule, maxima] :
-         {std::pair{EqualScales::DeriveYMax, "110,70"}, {EqualScales::DeriveXMax, "60,40"}}) {
+    for (const auto& [rule, maxima] : {std::pair{1.0F, "110,70"}, {1.5F, "60,40"}, {2.5F, "60,40"}}) {
         row.replace(stored);
-        diagram.EXYIT = rule;
+        diagram.EXYIT(rule);
         diagram.SKALEN();
         EXPECT_EQ(spelled({diagram.settings().XMAX, diagram.settings().YMAX}), maxima);
         EXPECT_EQ(diagram.settings().MX, diagram.settings().MY);
@@ -121,6 +120,8 @@ TEST_F(Diagram, AxesCarryGridNumbersAndTitle) {
     diagram.SKALEN();
 
     ASSERT_THAT(surface.texts(), ElementsAre("10,0", "60,0", "110,0", "x", "10", "70", "z"));
+    EXPECT_THAT((std::array{diagram.NTEILX(), diagram.NGITX(), diagram.NZLX()}), ElementsAre(4, 2, 2));
+    EXPECT_THAT((std::array{diagram.NTEILY(), diagram.NGITY(), diagram.NZLY()}), ElementsAre(3, 0, 1));
     const auto texts = surface.drawn<shape::Text>();
     EXPECT_EQ(pointOf(texts[0], 0.5, 0), "110,72");
     EXPECT_EQ(pointOf(texts[3], 0.5, 0), "60,76");

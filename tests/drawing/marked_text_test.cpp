@@ -1,6 +1,7 @@
 #include "drawing/clsROTATOR.h"
 #include "drawing/marked_text.h"
 #include "drawing/markup.h"
+#include "platform/gui/printer.h"
 #include "support/gui/geometry.h"
 
 #include <random>
@@ -29,12 +30,13 @@ TEST(Markup, CutsTextIntoPiecesUpToTheFirstFault) {
         {"{h,2}{xy", {{Raised, "{x"}, {Plain, "y"}}},
         {"{t,0}a{h,1E30}bc", {{Lowered, ""}, {Plain, "a"}, {Raised, "bc"}}},
         {"ab{g", {{Plain, "ab"}}, MarkupFault::MissingComma},
-        {"a{g,1", {{Plain, "a"}}, MarkupFault::BadCount},
-        {"{g}a,b", {}, MarkupFault::BadCount},
-        {"{t,-1}a", {}, MarkupFault::BadCount},
-        {"{t,1.5}ab", {}, MarkupFault::BadCount},
-        {"{t,x}a", {}, MarkupFault::BadCount},
-        {"{c,256}", {}, MarkupFault::BadCount},
+        {"a{g,1", {{Plain, "a"}}, MarkupFault::BadGroup},
+        {"{g}a,b", {}, MarkupFault::BadGroup},
+        {"{,1}a", {}, MarkupFault::BadGroup},
+        {"{t,-1}a", {}, MarkupFault::BadGroup},
+        {"{t,1.5}ab", {}, MarkupFault::BadGroup},
+        {"{t,x}a", {}, MarkupFault::BadGroup},
+        {"{c,256}", {}, MarkupFault::BadGroup},
     };
     for (const auto& [text, pieces, fault] : cases) {
         const Markup markup = parseMarkup(QString(text));
@@ -50,10 +52,9 @@ protected:
         surface.clear();
         drawLevelText(user, surface, fonts, rules, {50, 20}, text, x, y);
     }
-    QString diagram(QPointF anchor, const QString& text, int angle = 0, Align x = Align::Start,
-                    Align y = Align::Start) {
+    void diagram(QPointF anchor, const QString& text, int angle = 0, Align x = Align::Start, Align y = Align::Start) {
         surface.clear();
-        return drawDiagramText(surface, fonts, {10, 10, 100, 50}, anchor, text, angle, x, y);
+        drawDiagramText(surface, fonts, {10, 10, 100, 50}, anchor, text, angle, x, y);
     }
     Drawn<shape::Text> piece(int index) const { return surface.drawn<shape::Text>().at(index); }
 
@@ -142,6 +143,16 @@ TEST_F(MarkedText, TurnedTextRunsAndShiftsInItsOwnDirections) {
 
     diagram({50, 30}, "12", -30, Align::End);
     EXPECT_THAT(piece(0).at, IsAt(50 - 2 * digit * std::sqrt(3) / 2, 30 - digit));
+}
+
+TEST(Rotator, CountsInThePixelsOfItsDevice) {
+    Recorder screen;
+    QPrinter device;
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setResolution(600);
+    Printer paper(device);
+    EXPECT_EQ(clsROTATOR{.Device = &screen}.PixelX(25.4), 96);
+    EXPECT_EQ(clsROTATOR{.Device = &paper}.PixelY(10), 236);
     EXPECT_EQ(errorOf([] { clsROTATOR().Label("x", {}); }), Error::MissingObject);
 }
 
@@ -173,10 +184,10 @@ TEST_F(MarkedText, DiagramTextNeedsItsAnchorInsideTheNarrowedWindow) {
 }
 
 TEST_F(MarkedText, ExponentsBecomePowersOfTen) {
-    EXPECT_EQ(diagram({20, 20}, "2,5E+04"), "2,5*10{h,3}+04");
+    diagram({20, 20}, "2,5E+04");
     EXPECT_THAT(surface.texts(), ElementsAre("2,5*10", "+04"));
-    EXPECT_EQ(diagram({500, 20}, "1e-3"), "1*10{h,2}-3");
-    EXPECT_EQ(diagram({20, 20}, "Ebene 1"), "Ebene 1");
+    EXPECT_EQ(withRaisedExponent("1e-3"), "1*10{h,2}-3");
+    EXPECT_EQ(withRaisedExponent("Ebene 1"), "Ebene 1");
 }
 
 TEST_F(MarkedText, MarkersReplaceTheirNumberButKeepItsWidth) {

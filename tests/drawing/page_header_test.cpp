@@ -95,6 +95,25 @@ TEST_F(PageHeader, NamesThatDoNotFitEndInDots) {
     EXPECT_THAT(draw(), Contains("Datensätze " + tooLong + ", ..."));
 }
 
+TEST_F(PageHeader, TypedBracesThatAreNoMarkupArePrintedAsTheyStand) {
+    for (const QString typed : {"Variante {A}", "{A}, Nord", "{", "a{t,x}b", "{g,1}d {,1}", "{c,300}"}) {
+        header.KENNZEICHNUNG(typed);
+        header.KOMMENTAR = header.PROJEKT = header.BEARBEITER = typed;
+        draw();
+        EXPECT_THAT(box("Datensatz " + typed).topLeft(), IsAt(15, 24));
+        EXPECT_THAT(box(typed).topLeft(), IsAt(15, 24 + 1.5 * arialHeight(10)));
+        EXPECT_THAT(box("Projekt " + typed).bottomRight(), IsAt(282, 15 + arialHeight(16)));
+        EXPECT_THAT(box("Bearbeiter: " + typed).bottomLeft(), IsAt(15, 195));
+    }
+    header.KOMMENTAR = "{g,1}j = 30°";
+    EXPECT_THAT(draw(), testing::IsSupersetOf({"φ", " = 30°"}));
+    EXPECT_THAT(user.boxes, testing::IsEmpty());
+
+    header.UEBERSCHRIFT = "Titel {A}";
+    draw();
+    EXPECT_EQ(user.boxes.size(), 1);
+}
+
 TEST_F(PageHeader, MissingSurfaceIsReportedOnce) {
     clsKOPFFUSS unbound(user);
     EXPECT_EQ(errorOf([&] { unbound.RANDABSTAND(10); }), Error::MissingObject);

@@ -60,16 +60,18 @@ float snappedUp(float value, const std::vector<float>& limits) {
 }
 
 void snapLimits(const AxisSettings& axis, float& low, float& high) {
-    const std::vector<float>& limits = axis.candidates.limits;
-    requireAscending(limits);
-    const bool cutOff = axis.maxFromData && high > limits.back();
-    if (axis.minFromData)
-        low = snappedDown(std::max(low, limits.front()), limits);
-    if (axis.maxFromData)
-        high = snappedUp(std::min(high, limits.back()), limits);
+    const bool BOMIN = axis.minFromData;
+    const bool BOMAX = axis.maxFromData;
+    const std::vector<float>& LMIN = axis.candidates.limits;
+    requireAscending(LMIN);
+    const bool cutOff = BOMAX && high > LMIN.back();
+    if (BOMIN)
+        low = snappedDown(std::max(low, LMIN.front()), LMIN);
+    if (BOMAX)
+        high = snappedUp(std::min(high, LMIN.back()), LMIN);
     if (axis.scale == ScaleType::Logarithmic && !cutOff) {
-        low = snappedDown(low, limits);
-        high = snappedUp(high, limits);
+        low = snappedDown(low, LMIN);
+        high = snappedUp(high, LMIN);
     }
 }
 
@@ -87,20 +89,21 @@ std::vector<float> everyNth(const std::vector<float>& ticks, int parts) {
 }
 
 AxisDivision divideLinear(Scaling NR, const CandidateLists& lists, float low, float& high) {
-    requireAscending(lists.ranges);
-    const auto range = std::lower_bound(lists.ranges.begin(), std::prev(lists.ranges.end()), high - low);
+    const auto& [LMIN, LDIFF, LIT, LGIT, LZL] = lists;
+    requireAscending(LDIFF);
+    const auto range = std::lower_bound(LDIFF.begin(), std::prev(LDIFF.end()), high - low);
     if (!findsLimitsOnly(NR))
         high = toSingle(low + *range);
 
-    const auto chosen = static_cast<std::size_t>(range - lists.ranges.begin());
-    const int intervals = countAt(lists.intervals, chosen);
+    const auto chosen = static_cast<std::size_t>(range - LDIFF.begin());
+    const int intervals = countAt(LIT, chosen);
     if (intervals < 1)
         throw unusableCandidates();
-    AxisDivision division{.NZL = countAt(lists.numbers, chosen)};
+    AxisDivision division{.NGIT = countAt(LGIT, chosen), .NZL = countAt(LZL, chosen)};
     for (int tick = 0; tick <= intervals; ++tick)
-        division.ticks.push_back(toSingle(low + static_cast<double>(*range) * tick / intervals));
-    division.gridLines = everyNth(division.ticks, countAt(lists.grid, chosen));
-    division.numbers = everyNth(division.ticks, division.NZL);
+        division.TEILUNG.push_back(toSingle(low + static_cast<double>(*range) * tick / intervals));
+    division.GITTER = everyNth(division.TEILUNG, division.NGIT);
+    division.numbers = everyNth(division.TEILUNG, division.NZL);
     return division;
 }
 
@@ -126,14 +129,15 @@ std::vector<float> logarithmicMarks(int count, float low, float high) {
 AxisDivision divideLogarithmic(const CandidateLists& lists, float low, float high) {
     const int intervals = countAt(lists.intervals, 0);
     const int grid = countAt(lists.grid, 0);
-    AxisDivision division{.ticks = logarithmicMarks(intervals, low, high), .NZL = countAt(lists.numbers, 0)};
+    AxisDivision division{
+        .TEILUNG = logarithmicMarks(intervals, low, high), .NGIT = grid, .NZL = countAt(lists.numbers, 0)};
     if (grid == 0)
         return division;
     if (grid > intervals)
         throw unusableCandidates();
-    division.gridLines = logarithmicMarks(grid, low, high);
+    division.GITTER = logarithmicMarks(grid, low, high);
     if (division.NZL == grid)
-        division.numbers = division.gridLines;
+        division.numbers = division.GITTER;
     return division;
 }
 
@@ -142,15 +146,12 @@ AxisDivision divideLogarithmic(const CandidateLists& lists, float low, float hig
 AxisDivision SKALENTEILUNG(Scaling NR, const AxisSettings& axis, std::span<const float> WERTE, float& AMIN,
                            float& AMAX) {
     followData(NR, axis, WERTE, AMIN, AMAX);
-    switch (axis.scale) {
-    case ScaleType::Linear:
-        snapLimits(axis, AMIN, AMAX);
-        return divideLinear(NR, axis.candidates, AMIN, AMAX);
-    case ScaleType::Logarithmic:
-        snapLimits(axis, AMIN, AMAX);
-        return divideLogarithmic(axis.candidates, AMIN, AMAX);
-    }
-    return {};
+    const ScaleType SKT = axis.scale;
+    if (SKT != ScaleType::Linear && SKT != ScaleType::Logarithmic)
+        return {};
+    snapLimits(axis, AMIN, AMAX);
+    return SKT == ScaleType::Linear ? divideLinear(NR, axis.candidates, AMIN, AMAX)
+                                    : divideLogarithmic(axis.candidates, AMIN, AMAX);
 }
 
 float LOG10(float value) {

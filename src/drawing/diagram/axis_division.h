@@ -46,10 +46,15 @@ struct AxisSettings {
 
 /// The marks along an axis, in diagram units; on a logarithmic axis these are decades.
 struct AxisDivision {
-    std::vector<float> ticks;
-    std::vector<float> gridLines;
+    std::vector<float> TEILUNG; ///< the ticks
+    std::vector<float> GITTER;  ///< the grid lines
     std::vector<float> numbers;
-    int NZL = 0; ///< the chosen count of parts between the numbers
+    int NGIT = 0; ///< the chosen count of parts between the grid lines
+    int NZL = 0;  ///< the chosen count of parts between the numbers
+
+    /// The index of the last tick and of the last grid line; -1 without any.
+    int NTEIL() const { return static_cast<int>(TEILUNG.size()) - 1; }
+    int NGITTER() const { return static_cast<int>(GITTER.size()) - 1; }
 };
 
 /// Axis division: moves the limits `AMIN` and `AMAX` to round values and places the marks between them. Data that are

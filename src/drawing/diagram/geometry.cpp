@@ -20,7 +20,7 @@ bool cutToStrip(QPointF& a, QPointF& b, double low, double high) {
         const QPointF nearer = fromIsNearer ? from : to;
         const QPointF farther = fromIsNearer ? to : from;
         const double within = std::clamp(x, std::min(from.x(), to.x()), std::max(from.x(), to.x()));
-        return {x, LININT(farther.x(), nearer.x(), within, farther.y(), nearer.y())};
+        return {x, interpolated(farther.x(), nearer.x(), within, farther.y(), nearer.y())};
     };
     a = cut(a);
     b = cut(b);
@@ -38,7 +38,7 @@ double RICHTUNGSWINKEL(QPointF from, QPointF to) {
     return normalised(std::atan2(to.y() - from.y(), to.x() - from.x()));
 }
 
-double LININT(double x1, double x2, double x, double y1, double y2) {
+double interpolated(double x1, double x2, double x, double y1, double y2) {
     return y2 - (y2 - y1) * divide(x2 - x, x2 - x1);
 }
 

@@ -37,8 +37,8 @@ double normalised(double angle);
 /// Direction angle of the vector from one point to another, from 0 up to a full turn; 0 for equal points.
 double RICHTUNGSWINKEL(QPointF from, QPointF to);
 
-/// Linear interpolation: the value at `x` of the straight line through (x1, y1) and (x2, y2). Throws when x1 = x2.
-double LININT(double x1, double x2, double x, double y1, double y2);
+/// The value at `x` of the straight line through (x1, y1) and (x2, y2). Throws when x1 = x2.
+double interpolated(double x1, double x2, double x, double y1, double y2);
 
 /// Inside or on an edge.
 inline bool isInside(QPointF point, const QRectF& window) {

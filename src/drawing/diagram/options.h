@@ -98,7 +98,7 @@ struct ArcOptions {
     float AL2 = 0;                         ///< end angle; 0 stands for a full turn
     ArcEnds LAGEPFEIL = ArcEnds::None;     ///< how the ends are finished
     bool BOKREISP = false;                 ///< draw chords of 10 degrees in place of a true arc
-    Coordinates KO = Coordinates::Diagram; ///< the unit of centre and radius
+    Coordinates KO = Coordinates::Diagram; ///< the unit of centre and radius; an unknown one draws nothing
 };
 
 /// Which half of a level mark's triangle is filled.

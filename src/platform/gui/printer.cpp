@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/gui/mark_painter.h"
+#include "platform/gui/units.h"
 
 #include <QFile>
 #include <QPainter>
@@ -34,6 +35,10 @@ bool send(QPrinter& device, const std::vector<Marks>& pages) {
 
 Printer::Printer(QPrinter& device) : Surface(Medium::Paper, paperSize), device_(device) {
     name = QStringLiteral("Printer");
+}
+
+double Printer::resolution() const {
+    return device_.resolution() / millimetresPerInch;
 }
 
 void Printer::prepare(QPrinter& device) {

@@ -15,6 +15,8 @@ public:
     /// Prints on `device`, as a print dialog or a test has set it up: a printer or a PDF file.
     explicit Printer(QPrinter& device);
 
+    double resolution() const override;
+
     /// Sets paper and orientation, so that a print dialog shows them. `finish` sets them again.
     static void prepare(QPrinter& device);
 

@@ -1,6 +1,7 @@
 #include "platform/gui/surface.h"
 
 #include "platform/failure.h"
+#include "platform/gui/units.h"
 
 #include <QStringList>
 #include <QTransform>
@@ -29,6 +30,10 @@ QStringList linesOf(QString text) {
 }
 
 } // namespace
+
+double Surface::resolution() const {
+    return pixelsPerMillimetre;
+}
 
 void Surface::line(QPointF from, QPointF to) {
     requireInRange({from.x(), from.y(), to.x(), to.y()});

@@ -31,6 +31,8 @@ public:
 
     Medium medium() const { return medium_; }
     QSizeF size() const { return size_; }
+    /// Pixels to the millimetre, across and down alike.
+    virtual double resolution() const;
 
     /// Lines that follow each other end to start become one polyline, so dashes run on and long curves stay cheap.
     void line(QPointF from, QPointF to);
