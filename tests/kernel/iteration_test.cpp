@@ -90,10 +90,14 @@ TEST(Iteration, BothQuestionsOfferThePassJustMade) {
     lifted.loads.V = -1;
     RecordInput tooShallow = uniformResistance(Iteration::DepthAndPivot, 4);
     tooShallow.settings.KREG = Criterion::Eccentricity;
+    RecordInput fixedDepth = tooShallow;
+    fixedDepth.settings.KRIT = Iteration::Pivot;
+    fixedDepth.settings.DELH = 2;
 
     const std::tuple<RecordInput, QString, const char*> cases[]{
         {lifted, "Die Normalkraft in der Pfahlsohle ist negativ.", "4|0"},
         {tooShallow, "Die maximale Variationshöhe wurde überschritten.", "5|1.25"},
+        {fixedDepth, "Die maximale Variationshöhe wurde überschritten.", "4|0.75"},
     };
     for (const auto& [input, finding, result] : cases) {
         Calculation accepted(input, {Answer::Ok});
@@ -114,6 +118,8 @@ TEST(Iteration, InputThatCannotBeCalculatedEndsWithOneMessage) {
          "Auswerten: Die aktive Erddruckverteilung auf der linken Seite reicht nicht bis in die Pfahltiefe."},
         {[](auto& in) { in.earth.rightPassive[1].depth = 3.9f; },
          "Auswerten: Die passive Erddruckverteilung auf der rechten Seite reicht nicht"},
+        // With the pivot at the toe, the search does not ask before it goes below the distributions.
+        {[](auto& in) { in.loads.H = 200; }, "Auswerten: Die aktive Erddruckverteilung auf der linken Seite reicht"},
         {[](auto& in) { in.earth.leftPassive.push_back({4.5f}); },
          "Auswerten: Die passive Erddruckverteilung auf der linken Seite ist nicht nach der Tiefe geordnet: Auf z = 5 "
          "m folgt z = 4,5 m."},

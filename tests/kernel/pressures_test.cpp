@@ -5,6 +5,7 @@
 
 #include "kernel/calculation.h"
 
+#include <numbers>
 #include <random>
 
 namespace velmora {
@@ -39,11 +40,21 @@ TEST(Scaling, EachDistributionHasItsOwnFactor) {
     input.body.EBERA = PressureRule{2};
     EXPECT_EQ(lineLoadFactor(input, LeftActive, 1.99f), 2);
     EXPECT_NEAR(lineLoadFactor(input, RightActive, 2), 2 * 0.8370, 1e-4);
+    EXPECT_NEAR(lineLoadFactor(input, LeftActive, 24 / std::numbers::pi_v<float>), 1, 1e-6) << "arctan 1";
     EXPECT_EQ(lineLoadFactor(input, LeftPassive, 4), 14);
 
     input.body.EBERP = PressureRule::Spatial;
     for (const auto& [depth, factor] : {std::pair{1.99f, 1.0}, {2, 1.45}, {6.66f, 2.4985}, {8, 2.74}})
         EXPECT_NEAR(lineLoadFactor(input, RightPassive, depth), 2 * factor, 1e-5) << depth;
+}
+
+TEST(Scaling, BothComponentsAreScaledOnBothSidesOfALayerBoundary) {
+    RecordInput input = levelGround();
+    input.body.L = 2;
+    input.earth.rightActive = {{0}, {2, {6, 2}, {10, -1}}, {10, {26, 7}}};
+    input.settings.DEZMAX = 1;
+    EXPECT_EQ(Calculation(input).dump("SELECT ZPS,EH,EV FROM A2 WHERE K=2 AND ZPS BETWEEN 1 AND 3 ORDER BY I1,OU"),
+              "1|6|2;1|6|2;2|12|4;2|20|-2;3|24|0;3|24|0");
 }
 
 TEST(Interpolation, RefusesTwoPointsAtOnePlace) {
@@ -131,6 +142,14 @@ TEST(Strips, WaterActsOnlyBetweenItsFirstAndLastPointAndIsNotScaled) {
         input.water.right = water;
         EXPECT_NEAR(Calculation(input).force("PWH", Side::Right), force, 1e-4) << describe(water).toStdString();
     }
+}
+
+TEST(Strips, TheStoredWaterPressureIsTheEnteredOneAtBothEndsOfItsLine) {
+    RecordInput input = levelGround();
+    input.water.right = {{1, {10}, {10}}, {2, {20}, {20}}};
+    input.settings.DEZMAX = 1;
+    EXPECT_EQ(Calculation(input).dump("SELECT DISTINCT ZPS,WH FROM A2 WHERE K=2 AND ZPS<=3 ORDER BY ZPS"),
+              "0|0;1|10;2|20;3|0");
 }
 
 TEST(Strips, AnAnchorActsOnTheStripBelowItsDepth) {
