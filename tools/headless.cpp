@@ -101,8 +101,11 @@ int execute(const QStringList& arguments) {
 } // namespace velmora
 
 int main(int argc, char** argv) {
+    // Only printing needs fonts and widgets.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
+    const bool prints = argc > 1 && std::string_view(argv[1]) == "print";
+    const std::unique_ptr<QCoreApplication> application =
+        prints ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     try {
         return velmora::execute(QCoreApplication::arguments().mid(1));
     } catch (const std::exception& failure) {
