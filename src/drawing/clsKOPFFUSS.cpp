@@ -5,6 +5,8 @@
 #include "platform/guard.h"
 #include "platform/value.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -130,7 +132,9 @@ void clsKOPFFUSS::TEXT(double X, double Y, const QString& text, Align ARX, Align
 }
 
 void clsKOPFFUSS::typedText(double X, double Y, const QString& text, Align ARY) {
-    if (parseMarkup(text).fault == MarkupFault::None)
+    const Markup markup = parseMarkup(text);
+    const auto isUnknown = [](const TextPiece& piece) { return piece.code == MarkupCode::Unknown; };
+    if (markup.fault == MarkupFault::None && std::ranges::none_of(markup.pieces, isUnknown))
         TEXT(X, Y, text, Align::Start, ARY);
     else
         surface().text({X, Y - shareBefore(ARY) * surface().textHeight(text)}, text);

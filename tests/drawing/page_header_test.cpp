@@ -96,7 +96,7 @@ TEST_F(PageHeader, NamesThatDoNotFitEndInDots) {
 }
 
 TEST_F(PageHeader, TypedBracesThatAreNoMarkupArePrintedAsTheyStand) {
-    for (const QString typed : {"Variante {A}", "{A}, Nord", "{", "a{t,x}b", "{g,1}d {,1}", "{c,300}"}) {
+    for (const QString typed : {"Variante {A}", "{A}, Nord", "{", "a{t,x}b", "{g,1}d {,1}", "{c,300}", "LF {1,2}"}) {
         header.KENNZEICHNUNG(typed);
         header.KOMMENTAR = header.PROJEKT = header.BEARBEITER = typed;
         draw();
