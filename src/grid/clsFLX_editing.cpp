@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace velmora {
 namespace {
@@ -21,6 +22,15 @@ constexpr Qt::CursorShape fillPointer = Qt::CrossCursor;
 QLineEdit& lineOf(QWidget& overlay) {
     auto* comboBox = qobject_cast<QComboBox*>(&overlay);
     return comboBox ? *comboBox->lineEdit() : static_cast<QLineEdit&>(overlay);
+}
+
+/// The list drops down wide enough for its items, however narrow the cell, and the arrow keys start from `current`.
+void offer(QComboBox& comboBox, const clsFLX::Texts& items, const QString& current) {
+    comboBox.clear();
+    comboBox.addItems({items.begin(), items.end()});
+    comboBox.setCurrentIndex(comboBox.findText(current));
+    QAbstractItemView& list = *comboBox.view();
+    list.setMinimumWidth(list.sizeHintForColumn(0) + list.verticalScrollBar()->sizeHint().width());
 }
 
 bool isIndex(SPALTENTYP type) {
@@ -78,9 +88,7 @@ void clsFLX::openEditor(int code) {
     grid().scrollIntoView(cell);
     QRect place = grid().cellRect(cell).translated(grid().pos());
     if (isList) {
-        const Texts& items = items_.at(cell.column);
-        comboBox_->clear();
-        comboBox_->addItems({items.begin(), items.end()});
+        offer(*comboBox_, items_.at(cell.column), text);
         place.setHeight(comboBox_->sizeHint().height());
     } else {
         editBox_->setAlignment(Qt::AlignVCenter | (parseNumber(text) ? Qt::AlignRight : Qt::AlignLeft));

@@ -140,11 +140,12 @@ TEST_F(GridEditing, ADoubleClickOnAHalfShownRowOpensThatRow) {
 
 TEST_F(GridEditing, AListColumnOffersItsItems) {
     setColumns({List, List});
-    table.ELCBO(0, {"Sand", "Ton"});
+    table.ELCBO(0, {"Geschiebemergel", "Sand", "Ton"});
     table.ELCBO(1, {"1"});
     fill("Sand|1");
     doubleClick({1, 0});
     EXPECT_EQ(table.ECBO()->lineEdit()->selectedText(), "Sand");
+    EXPECT_GT(table.ECBO()->view()->minimumWidth(), grid.fontMetrics().horizontalAdvance("Geschiebemergel"));
     press(Qt::Key_Down);
     type("\n");
     press(Qt::Key_Right);
