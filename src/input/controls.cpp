@@ -1,8 +1,11 @@
 #include "input/controls.h"
 
+#include "grid/text_lines.h"
+
 #include <QPainter>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <QWheelEvent>
 
 namespace velmora::input {
 namespace {
@@ -87,11 +90,20 @@ DropDown::DropDown(QWidget& parent, const QString& name, Place place, const QStr
     put(*this, parent, name, place);
     addItems(items);
     setCurrentIndex(-1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void DropDown::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 TextBox::TextBox(QWidget& parent, const QString& name, Place place, int longest) {
     put(*this, parent, name, place);
     setMaxLength(longest);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        if (const QString line = splitLines(typed).join(' ').replace('\t', ' '); line != typed)
+            setText(line);
+    });
 }
 
 NumberBox::NumberBox(QWidget& parent, Place place, const Quantity& what) : quantity(what) {

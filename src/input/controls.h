@@ -57,8 +57,13 @@ struct Button : QPushButton {
 
 struct DropDown : QComboBox {
     DropDown(QWidget& parent, const QString& name, Place place, const QStringList& items = {});
+
+protected:
+    /// The wheel scrolls the form. Turning a pile into a wall on the way would overwrite the pile's dimensions.
+    void wheelEvent(QWheelEvent* event) override;
 };
 
+/// One line of text, also when what is pasted has line ends, as a cell from a spreadsheet does.
 struct TextBox : QLineEdit {
     TextBox(QWidget& parent, const QString& name, Place place, int longest);
 };

@@ -6,10 +6,8 @@
 namespace velmora::input {
 namespace {
 
-/// Tab and Shift+Tab go to another control, and with Ctrl to another tab.
 bool movesTheFocus(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || event.matches(QKeySequence::NextChild) ||
-           event.matches(QKeySequence::PreviousChild);
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
 } // namespace

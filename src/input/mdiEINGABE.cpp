@@ -15,6 +15,13 @@ bool isPadDecimalKey(const QKeyEvent& key) {
     return key.modifiers().testFlag(Qt::KeypadModifier) && (key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period);
 }
 
+/// By how many tabs a key moves on: Ctrl+Tab 1, Ctrl+Shift+Tab -1, any other 0.
+int tabsTurnedBy(const QKeyEvent& key) {
+    if (!key.modifiers().testFlag(Qt::ControlModifier) || (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab))
+        return 0;
+    return key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
+}
+
 void type(QObject& control, const QString& character) {
     QKeyEvent press(QEvent::KeyPress, character.front().unicode(), Qt::NoModifier, character);
     QCoreApplication::sendEvent(&control, &press);
@@ -75,9 +82,18 @@ bool mdiEINGABE::handleKey(QObject& control, const QKeyEvent& key) {
         commands_.mnuBEENDEN_Click();
     else if (key.key() == Qt::Key_S && key.modifiers().testFlag(Qt::ControlModifier))
         commands_.stbMAIN_PanelClick(Panel::Ok);
+    else if (const int tabs = tabsTurnedBy(key))
+        turnTabs(tabs);
     else
         return false;
     return true;
+}
+
+// The tab control would do this itself, but never hears of a key pressed in a list or above it.
+void mdiEINGABE::turnTabs(int by) {
+    QTabWidget& tabs = sheet_.SSTab;
+    if (focus_.acceptFocused())
+        tabs.setCurrentIndex((tabs.currentIndex() + by + tabs.count()) % tabs.count());
 }
 
 } // namespace velmora

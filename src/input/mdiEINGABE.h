@@ -27,6 +27,8 @@ public:
     bool OK(RecordId AKTID);
     /// Open: reads the record with the key `AKTID` into a fresh form, and locks its calculation method.
     void OEFFNEN(RecordId AKTID);
+    /// Whether the reading of this record ended early, so that the form lacks some of its values.
+    bool holdsOnlyPartOf(RecordId id) const { return partlyRead_ == id; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +40,7 @@ private:
     void AKTUALISIEREN(input::Tab tab);
     /// True when the key was the form's own.
     bool handleKey(QObject& control, const QKeyEvent& key);
+    void turnTabs(int by);
 
     void watchFields();
     /// Value check: false after it has told the user what is wrong with `text`.
@@ -65,6 +68,7 @@ private:
     bool BOBVERF = true;
     /// A record is being saved or read.
     bool busy_ = false;
+    std::optional<RecordId> partlyRead_;
     /// Receives the controls' signals. It goes before the controls do, which still signal as they go.
     QObject receiver_;
 };

@@ -110,9 +110,11 @@ bool mdiEINGABE::OK(RecordId AKTID) {
 void mdiEINGABE::OEFFNEN(RecordId AKTID) {
     const QScopedValueRollback loading(busy_, true);
     BOBVERF = false;
+    partlyRead_ = AKTID;
     Guard(run_.user, "Datei/Öffnen", prefix::fehler).step([&] {
         if (!transfer(bindingsOf(sheet_, tables_, AKTID), &Binding::load))
             return;
+        partlyRead_.reset();
         for (GridPanel* grid : sheet_.grids)
             grid->table.AKTUALISIEREN();
         AKTUALISIEREN(Tab::General);

@@ -17,6 +17,8 @@ constexpr Bilingual severalMarked{"Es kann nur ein aktueller Datensatz geöffnet
                                   "Only one file can be opened!"};
 constexpr Bilingual overwrite{"Soll der vorhandene Datensatz %1 überschrieben werden?",
                               "Do you want to overwrite the file %1?"};
+constexpr Bilingual partlyRead{"Er wurde nur zum Teil eingelesen. Was in der Eingabe fehlt, geht dabei verloren.",
+                               "Only part of it could be read. Whatever the form lacks will be lost."};
 
 /// The column `KEN` compares without regard to case.
 std::optional<RecordId> recordNamed(Connection& connection, const QString& name) {
@@ -97,8 +99,9 @@ void frmMAIN::saveInput(Guard& guard) {
     guard.step([&] {
         const QString name = form->txtKEN().text();
         const std::optional<RecordId> existing = recordNamed(run.cnnX, name);
-        const Box question{stbMAIN.Panels(Panel::Ok).text(), run.text(overwrite).arg(name), Icon::Question,
-                           Buttons::YesNo};
+        Box question{stbMAIN.Panels(Panel::Ok).text(), run.text(overwrite).arg(name), Icon::Question, Buttons::YesNo};
+        if (existing && form->holdsOnlyPartOf(*existing))
+            question.text += '\n' + run.text(partlyRead);
         if (existing && run.user.ask(question) != Answer::Yes)
             return;
         const Hourglass hourglass;

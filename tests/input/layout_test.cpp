@@ -1,6 +1,9 @@
 #include "input/form_run.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace velmora {
 namespace {
@@ -103,6 +106,41 @@ TEST_F(NamedForm, IsCentredInALargeWindowAndScrollsInASmallOne) {
     type("\t\t\t\t\t\t\t");
     ASSERT_EQ(focused(), "txtZ2");
     EXPECT_FALSE(control("txtZ2").visibleRegion().isEmpty());
+}
+
+TEST_F(NamedForm, TheWheelOverAListLeavesAPileAPile) {
+    pick("cboBVERF", 1);
+    enter("txtL", "2");
+    QWheelEvent upward({5, 5}, {}, {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&control("cboBVERF"), &upward);
+    EXPECT_EQ(control<QComboBox>("cboBVERF").currentText(), "Pfahl");
+    EXPECT_EQ(text("txtL"), "2");
+    EXPECT_FALSE(upward.isAccepted());
+}
+
+TEST_F(NamedForm, CtrlTabTurnsTheTabsFromAnyControl) {
+    for (const char* from : {"txtKOM", "cboBVERF", "txtB"}) {
+        SCOPED_TRACE(from);
+        control(from).setFocus();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(currentTab(), Tab::Loads);
+        for (const Tab before : {Tab::General, Tab::Water}) {
+            press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(currentTab(), before);
+        }
+        click(Tab::General);
+    }
+}
+
+TEST_F(NamedForm, CellsPastedIntoAFieldLeaveTheirLineEndsBehind) {
+    for (const auto& [field, pasted] :
+         {std::pair{"txtKEN", "P1\n"}, {"txtKOM", "Achse\t3\r\nNord\r\n"}, {"txtB", "1,5\r\n"}}) {
+        enter(field, "");
+        QGuiApplication::clipboard()->setText(pasted);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(form->OK(1));
+    EXPECT_EQ(dump("SELECT KEN, KOM, B FROM E1, E2"), "P1|Achse 3 Nord|1.5");
 }
 
 TEST_F(NamedForm, ShortcutsWorkFromFieldsGridsAndCellEditors) {

@@ -94,6 +94,21 @@ TEST_F(RecordInputInShell, ANameInAnyCaseOverwritesItsRecordOnlyAfterYes) {
     EXPECT_EQ(markedNames(), "1|wand");
 }
 
+TEST_F(RecordInputInShell, OverwritingARecordThatWasOnlyPartlyReadSaysWhatIsAtStake) {
+    db().execute("UPDATE E6 SET WH=9e999 WHERE ID=2 AND K=1 AND I1=1");
+    open("PFAHL");
+    EXPECT_THAT(std::exchange(user.boxes, {}), SizeIs(1));
+
+    user.answers = {Answer::No, Answer::No};
+    click(Panel::Ok);
+    enter("txtKEN", "WAND");
+    click(Panel::Ok);
+    EXPECT_THAT(user.messages(),
+                ElementsAre("OK: Soll der vorhandene Datensatz PFAHL überschrieben werden?\n"
+                            "Er wurde nur zum Teil eingelesen. Was in der Eingabe fehlt, geht dabei verloren.",
+                            "OK: Soll der vorhandene Datensatz WAND überschrieben werden?"));
+}
+
 TEST_F(RecordInputInShell, SavingOutdatesTheResultsAndKeepsTheDrawingSwitches) {
     for (const RecordId id : {1, 2}) {
         db().remove("A1", {{"ID", id}});
