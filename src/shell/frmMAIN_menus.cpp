@@ -10,8 +10,8 @@ namespace {
 struct MenuEntry {
     /// 0 for a menu of the bar. An entry that is followed by a deeper one is a menu.
     int level;
-    /// Null for a separator.
     const char* name = nullptr;
+    /// A separator has none.
     Bilingual caption{};
     /// Runs when the item is chosen or the menu opened.
     void (frmMAIN::*command)() = nullptr;
@@ -63,7 +63,7 @@ void frmMAIN::buildMenus() {
         {1, "mnuHILFE", {"&Hilfe", "Help"}, &frmMAIN::mnuHILFE_Click},
         {1, "mnuREADME", {"&ReadMe", "&ReadMe"}, &frmMAIN::mnuREADME_Click},
         {1, "mnuHINWEISE", {"Hin&weise", "Hin&weise"}, &frmMAIN::mnuHINWEISE_Click},
-        separator,
+        {1, "mnuTRENN4"},
         {1, "mnuINFO", {"&Info", "&Info"}, &frmMAIN::mnuINFO_Click},
     };
 
@@ -74,7 +74,7 @@ void frmMAIN::buildMenus() {
         QMenu* menu = next != entries.end() && next->level > entry->level ? new QMenu(holder) : nullptr;
         QAction* action = menu ? menu->menuAction() : new QAction(holder);
         holder->addAction(action);
-        action->setSeparator(!entry->name);
+        action->setSeparator(!entry->caption.german);
         action->setObjectName(entry->name);
         action->setText(run.text(entry->caption));
         action->setEnabled(entry->enabled);

@@ -64,10 +64,10 @@ TEST_F(HelpMenu, HelpOpensOneViewerOnTheContents) {
     start();
     choose("mnuHILFE");
     choose("mnuHILFE");
-    ASSERT_EQ(window->findChildren<QDialog*>("helpViewer").size(), 1);
+    ASSERT_EQ(window->findChildren<QDialog*>("cdlHILFE").size(), 1);
     EXPECT_TRUE(shownHelp(*window).startsWith("Überblick\n"));
 
-    QTest::keyClick(window->findChild<QDialog*>("helpViewer")->findChild<QListWidget*>(), Qt::Key_Down);
+    QTest::keyClick(window->findChild<QDialog*>("cdlHILFE")->findChild<QListWidget*>(), Qt::Key_Down);
     EXPECT_TRUE(shownHelp(*window).startsWith("Projekte und Datensätze\n"));
 }
 

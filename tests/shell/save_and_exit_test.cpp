@@ -103,7 +103,7 @@ TEST_F(Saving, OffersCompactionOnlyAboveTenMegabytes) {
     user.whileOpen = [](const Box& box) { box.help(); };
     user.answers = {Answer::No};
     choose("mnuSPEICHERN");
-    EXPECT_NE(window->findChild<QWidget*>("helpViewer"), nullptr);
+    EXPECT_NE(window->findChild<QWidget*>("cdlHILFE"), nullptr);
 }
 
 TEST_F(Saving, AtTheExitCompactsReportsAndSavesInThatOrder) {

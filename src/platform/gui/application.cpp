@@ -1,6 +1,7 @@
 #include "platform/gui/application.h"
 
 #include "platform/gui/artwork.h"
+#include "platform/gui/bare_display.h"
 #include "platform/locale.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(usual);
     setUpApplication(*application);
+    if (QApplication::platformName() == "xcb")
+        new BareDisplay(*application);
     return application;
 }
 

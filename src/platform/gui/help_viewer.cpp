@@ -15,7 +15,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* viewerName = "helpViewer";
+constexpr const char* viewerName = "cdlHILFE";
 
 struct Topic {
     int number;

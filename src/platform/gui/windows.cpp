@@ -11,13 +11,20 @@
 namespace velmora {
 
 void showMaximised(QWidget& window) {
-    // Without a window manager nobody would maximise it.
-    window.setGeometry(window.screen()->availableGeometry());
+    // Where the window goes when the user restores it, with room for its title bar.
+    const QRect area = window.screen()->availableGeometry();
+    const QRect restored = area - QMargins(1, 1, 1, 1) * (area.height() / 12);
+    window.setGeometry(restored);
     window.showMaximized();
     const QDeadlineTimer patience(500);
     while (!window.windowHandle()->isExposed() && !patience.hasExpired()) {
         QThread::msleep(1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    }
+    // Without a window manager nobody has maximised it, or given it the keyboard.
+    if (window.size() == restored.size()) {
+        window.setGeometry(area);
+        window.activateWindow();
     }
 }
 
