@@ -39,7 +39,7 @@ bool BareDisplay::eventFilter(QObject* watched, QEvent* event) {
 
     if (event->type() == QEvent::Paint)
         outline(*dialog);
-    else if (QWidget* behind = windowBehind(*dialog); behind && dialog->isActiveWindow())
+    else if (QWidget* behind = windowBehind(*dialog))
         behind->activateWindow();
     return false;
 }
