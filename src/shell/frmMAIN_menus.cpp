@@ -2,6 +2,7 @@
 
 #include "shell/frmMAIN.h"
 
+#include <QEvent>
 #include <QMenuBar>
 
 namespace velmora {
@@ -16,6 +17,18 @@ struct MenuEntry {
     /// Runs when the item is chosen or the menu opened.
     void (frmMAIN::*command)() = nullptr;
     bool enabled = true;
+};
+
+/// Keeps its item's state. Qt's own menu enables its item whenever the main window is enabled after a long command.
+class Menu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() != QEvent::EnabledChange)
+            QMenu::changeEvent(event);
+    }
 };
 
 constexpr bool greyedOut = false;
@@ -71,7 +84,7 @@ void frmMAIN::buildMenus() {
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         QWidget* holder = holderOfLevel.at(entry->level);
         const auto next = std::next(entry);
-        QMenu* menu = next != entries.end() && next->level > entry->level ? new QMenu(holder) : nullptr;
+        QMenu* menu = next != entries.end() && next->level > entry->level ? new Menu(holder) : nullptr;
         QAction* action = menu ? menu->menuAction() : new QAction(holder);
         holder->addAction(action);
         action->setSeparator(!entry->caption.german);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 
 namespace velmora {
 namespace {
@@ -101,6 +102,38 @@ TEST_F(Evaluate, CancelInAFailureBoxLeavesTheWindowUsable) {
     EXPECT_TRUE(user.messages()[0].startsWith("&Neuberechnen: QX-Error: "));
     EXPECT_EQ(dump("SELECT count(*) FROM A4"), "0");
     expectIdle();
+}
+
+TEST_F(Evaluate, AFailedCommandOverShownPagesOpensNoMenuThatWasClosed) {
+    addToProject(examplePile());
+    start();
+    choose("mnuEINGABEGRAFIK");
+    db().execute("DELETE FROM E5");
+    choose("mnuNEUBERECHNEN");
+
+    ASSERT_FALSE(user.boxes.empty());
+    EXPECT_EQ(window->workspace.ActiveForm()->objectName(), "mdiESEITE1");
+    EXPECT_FALSE(window->menuItem("mnuDATEI").isEnabled());
+    EXPECT_FALSE(window->menuItem("mnuWERKZEUGE").isEnabled());
+}
+
+TEST_F(Evaluate, PagesThatACancelledCommandLeftHiddenAreNotShownLater) {
+    addToProject(examplePile());
+    start();
+    // The pages load, but their diagram settings cannot be committed.
+    db().execute("PRAGMA foreign_keys=ON");
+    db().execute("CREATE TABLE trap (ID PRIMARY KEY, other REFERENCES trap DEFERRABLE INITIALLY DEFERRED)");
+    db().execute("CREATE TRIGGER spring AFTER INSERT ON G0 BEGIN INSERT INTO trap VALUES (NULL, 1); END");
+    user.answers = {Answer::Cancel};
+    choose("mnuEINGABEGRAFIK");
+    const QPointer<QWidget> leftOver = window->workspace.find("mdiESEITE1");
+    ASSERT_TRUE(leftOver);
+    ASSERT_TRUE(window->menuItem("mnuDATEI").isEnabled());
+
+    db().execute("DROP TRIGGER spring");
+    choose("mnuEINGABEGRAFIK");
+    EXPECT_EQ(window->workspace.ActiveForm()->objectName(), "mdiESEITE1");
+    EXPECT_NE(window->workspace.ActiveForm(), leftOver);
 }
 
 } // namespace
