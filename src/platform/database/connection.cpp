@@ -193,6 +193,7 @@ std::vector<QString> Connection::tables() {
 std::vector<QString> Connection::columns(const QString& table) {
     const Statement probe(state().handle, "SELECT * FROM " + quotedName(table));
     std::vector<QString> names;
+    names.reserve(probe.columnCount());
     for (int column = 0; column < probe.columnCount(); ++column)
         names.push_back(probe.columnName(column));
     return names;
