@@ -3,7 +3,8 @@
 #include "platform/failure.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,6 +36,12 @@ void flushFolderOf(const QString& path) {
     }
 }
 
+/// A file's new content is first written beside it, under a hidden name that begins like this.
+QString draftPrefix(const QString& path) {
+    const QFileInfo target(behindLink(path));
+    return target.absolutePath() + "/." + target.fileName() + ".draft-";
+}
+
 } // namespace
 
 QByteArray readFile(const QString& path) {
@@ -47,15 +54,30 @@ QByteArray readFile(const QString& path) {
 }
 
 void replaceFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
-        throw accessFailure(path, file.errorString());
-    // `commit` flushes too, but overlooks a failure, and a network drive reports a full disk only here.
-    if (::fsync(file.handle()) != 0)
-        throw accessFailure(path);
-    if (!file.commit())
-        throw accessFailure(path, file.errorString());
-    flushFolderOf(path);
+    const QFileInfo target(behindLink(path));
+    if (target.exists() && !target.isWritable())
+        throw accessFailure(path, qt_error_string(EACCES));
+
+    // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
+    removeDrafts(path);
+    QFile draft(draftPrefix(path) + QString::number(QRandomGenerator::system()->generate(), 16));
+    const auto tidyUp = qScopeGuard([&] { draft.remove(); });
+    if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw accessFailure(path, draft.errorString());
+    // Some file systems have no permissions.
+    if (target.exists())
+        draft.setPermissions(target.permissions());
+    if (draft.write(content) != content.size() || !draft.flush())
+        throw accessFailure(path, draft.errorString());
+    moveFile(draft.fileName(), target.filePath());
+}
+
+void removeDrafts(const QString& path) {
+    const QFileInfo prefix(draftPrefix(path));
+    QDir folder = prefix.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (name.startsWith(prefix.fileName()))
+            folder.remove(name);
 }
 
 void moveFile(const QString& from, const QString& to) {
@@ -82,6 +104,13 @@ void makeFolder(const QString& path) {
     const QString cause = qt_error_string();
     if (!QFileInfo(path).isDir())
         throw accessFailure(path, cause);
+}
+
+QString behindLink(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isSymLink())
+        return path;
+    return file.exists() ? file.canonicalFilePath() : file.symLinkTarget();
 }
 
 QString parentFolder(const QString& path) {

@@ -13,6 +13,9 @@ QByteArray readFile(const QString& path);
 /// file, whole.
 void replaceFile(const QString& path, const QByteArray& content);
 
+/// Deletes, as far as it can, what killed calls of `replaceFile` have left beside this file. Does not throw.
+void removeDrafts(const QString& path);
+
 /// Renames a file within one file system, in place of any file at `to`. As safe as `replaceFile`.
 void moveFile(const QString& from, const QString& to);
 
@@ -21,6 +24,9 @@ void removeFile(const QString& path);
 
 /// Creates the folder unless it exists. Its parent must exist.
 void makeFolder(const QString& path);
+
+/// Where a symbolic link leads. Any other path stays as it is.
+QString behindLink(const QString& path);
 
 /// The folder that holds a file or folder, as an absolute path.
 QString parentFolder(const QString& path);

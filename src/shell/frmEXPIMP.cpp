@@ -1,9 +1,11 @@
 #include "shell/frmEXPIMP.h"
 
+#include "platform/files.h"
 #include "platform/guard.h"
 #include "platform/gui/pointer.h"
 #include "shell/folder_list.h"
 #include "shell/tag.h"
+#include "shell/working_copy.h"
 #include "store/record_transfer.h"
 
 #include <QComboBox>
@@ -15,6 +17,10 @@ namespace velmora {
 namespace {
 
 constexpr const char* dialogTitle = "Export/Import";
+constexpr Bilingual unsavedWork{"Projekt %1 hat ungespeicherte Änderungen aus einer unterbrochenen Ausführung!\n"
+                                "Bitte öffnen Sie es vor dem Export und speichern oder verwerfen Sie die Änderungen.",
+                                "Project %1 has unsaved changes from an interrupted run!\n"
+                                "Please open it and save or discard the changes before you export to it."};
 /// The item data of a record list: the record's key. The item of an empty list has none.
 constexpr int keyRole = Qt::UserRole;
 
@@ -111,7 +117,7 @@ void frmEXPIMP::build() {
 
     dirEXP_->chosen = std::bind_front(&frmEXPIMP::dirEXP_Change, this);
     connect(drvEXP_, &QComboBox::textActivated, this, dirEXP_->chosen);
-    connect(cmdEXP_, &QPushButton::clicked, this, [this] { exchange(run_.cnnX, *lstIMP_, *cnnEXP_, *lstEXP_); });
+    connect(cmdEXP_, &QPushButton::clicked, this, &frmEXPIMP::cmdEXP_Click);
     connect(cmdIMP, &QPushButton::clicked, this, [this] {
         if (cnnEXP_)
             exchange(*cnnEXP_, *lstEXP_, run_.cnnX, *lstIMP_);
@@ -144,6 +150,13 @@ void frmEXPIMP::showFolder(const QString& folder) {
     cnnEXP_ = std::move(external);
     setCaption(fraEXP_, run_.text({"Projekt ", "Project "}) + QFileInfo(QDir(folder).dirName()).completeBaseName());
     cmdEXP_->setEnabled(true);
+}
+
+void frmEXPIMP::cmdEXP_Click() {
+    if (hasWorkSetAside(workingCopy_, cnnEXP_->path()))
+        run_.user.warn(dialogTitle, run_.text(unsavedWork).arg(QDir(parentFolder(cnnEXP_->path())).dirName()));
+    else
+        exchange(run_.cnnX, *lstIMP_, *cnnEXP_, *lstEXP_);
 }
 
 void frmEXPIMP::exchange(Connection& source, const QListWidget& from, Connection& target, QListWidget& to) {

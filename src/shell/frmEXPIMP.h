@@ -29,6 +29,7 @@ private:
     void dirEXP_Change(const QString& folder);
     /// Goes to the folder and opens the project database in it, if there is one. Throws on failure.
     void showFolder(const QString& folder);
+    void cmdEXP_Click();
     /// Copies the records selected in `from`, then refills `to`.
     void exchange(Connection& source, const QListWidget& from, Connection& target, QListWidget& to);
     /// Copies the records selected in the source's list.

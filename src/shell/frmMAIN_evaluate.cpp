@@ -74,11 +74,12 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
         return;
     BOGEAENDERT = true;
 
-    guard.step([&] { loadPages(PageId::ResultSketch); });
+    const bool settingsStored = guard.step([&] { loadPages(PageId::ResultSketch); });
     operation.enableWindow();
     guard.step([&] { showPage(PageId::ResultSketch); });
     // Only now: a page that loads while BONEU is true stores its default diagram settings.
-    guard.step([&] { run.cnnX.update("A1", {{"BONEU", false}}, {{"ID", id}}); });
+    if (settingsStored)
+        guard.step([&] { run.cnnX.update("A1", {{"BONEU", false}}, {{"ID", id}}); });
     guard.step([&] { operation.finish(); });
 }
 

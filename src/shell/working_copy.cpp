@@ -24,6 +24,13 @@ QString originOf(const QString& projectDatabase) {
     return folder.exists() ? folder.canonicalFilePath() : folder.filePath();
 }
 
+/// Where the copy of the project with this origin waits while another project is being worked on.
+QString shelfFor(const QString& workingCopy, const QString& origin) {
+    // The name is for whoever looks into the folder; the digest tells projects of the same name apart.
+    const QByteArray digest = QCryptographicHash::hash(origin.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return parentFolder(workingCopy) + "/UNTERBROCHEN/" + QFileInfo(origin).fileName().left(40) + '-' + digest + ".mdb";
+}
+
 /// Opening the source refuses a damaged or foreign file before anything is replaced.
 void copyProjectDatabase(const QString& from, const QString& to) {
     Connection source;
@@ -32,6 +39,10 @@ void copyProjectDatabase(const QString& from, const QString& to) {
 }
 
 } // namespace
+
+bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase) {
+    return QFile::exists(shelfFor(workingCopy, originOf(projectDatabase)));
+}
 
 WorkingCopy::WorkingCopy(QString programFolder, QString userName)
     : programFolder_(std::move(programFolder)), userName_(std::move(userName)) {}
@@ -51,10 +62,8 @@ QString WorkingCopy::path() const {
     return file(".mdb");
 }
 
-QString WorkingCopy::shelfFor(const QString& origin) const {
-    // The name is for whoever looks into the folder; the digest tells projects of the same name apart.
-    const QByteArray digest = QCryptographicHash::hash(origin.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return folder() + "/UNTERBROCHEN/" + QFileInfo(origin).fileName().left(40) + '-' + digest + ".mdb";
+QString WorkingCopy::compactionFile() const {
+    return file("TEMP.mdb");
 }
 
 bool WorkingCopy::lock(User& user) {
@@ -86,19 +95,29 @@ bool WorkingCopy::chooseProject(const QString& projectDatabase) {
         throw Failure(Error::FileAccess, path());
     const QString origin = originOf(projectDatabase);
     const QString note = file(".origin");
+    const std::optional<QString> noted =
+        QFile::exists(note) ? std::optional(QString::fromUtf8(readFile(note))) : std::nullopt;
 
-    if (QFile::exists(path()) && QFile::exists(note)) {
-        if (const QString other = QString::fromUtf8(readFile(note)); other != origin) {
-            makeFolder(parentFolder(shelfFor(other)));
-            moveDatabase(path(), shelfFor(other));
-        }
+    if (QFile::exists(path()) && noted && noted != origin) {
+        const QString shelf = shelfFor(path(), *noted);
+        makeFolder(parentFolder(shelf));
+        moveDatabase(path(), shelf);
     }
-    replaceFile(note, origin.toUtf8());
-    if (!QFile::exists(path()) && QFile::exists(shelfFor(origin)))
-        moveDatabase(shelfFor(origin), path());
+    // A leftover must be offered on a full disk too, so nothing is written without need.
+    if (noted != origin)
+        replaceFile(note, origin.toUtf8());
+    if (!QFile::exists(path()) && hasWorkSetAside(path(), projectDatabase))
+        moveDatabase(shelfFor(path(), origin), path());
 
     project_ = projectDatabase;
+    removeLitter();
     return QFile::exists(path());
+}
+
+void WorkingCopy::removeLitter() const {
+    for (const QString& replaced : {project(), path(), file(".origin")})
+        removeDrafts(replaced);
+    succeeds([&] { removeDatabase(compactionFile()); });
 }
 
 void WorkingCopy::keepLeftover() {
@@ -126,7 +145,7 @@ void WorkingCopy::saveToProject() const {
 
 void WorkingCopy::compact() const {
     requireOurs();
-    compactDatabase(path(), file("TEMP.mdb"));
+    compactDatabase(path(), compactionFile());
 }
 
 void WorkingCopy::remove() {

@@ -50,8 +50,9 @@ public:
 private:
     QString folder() const;
     QString file(const char* ending) const;
-    /// Where the copy of the project with this origin waits while another project is being worked on.
-    QString shelfFor(const QString& origin) const;
+    QString compactionFile() const;
+    /// Deletes the half-written files of killed runs.
+    void removeLitter() const;
     const QString& project() const;
     void requireOurs() const;
 
@@ -62,5 +63,9 @@ private:
     QString project_; ///< the project database; empty until the folder is ready for it
     bool ours_ = false;
 };
+
+/// Whether an interrupted run's copy of this project waits in the folder of `workingCopy`. Saving that copy will
+/// undo whatever is written into the project's database meanwhile.
+bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase);
 
 } // namespace velmora

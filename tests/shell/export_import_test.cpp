@@ -1,6 +1,7 @@
 #include "shell/frmEXPIMP.h"
 
 #include "platform/files.h"
+#include "shell/working_copy.h"
 #include "store/project_database.h"
 #include "support/testing.h"
 
@@ -101,6 +102,26 @@ TEST_F(ExportImport, ExportCopiesTheSelectionInListOrder) {
     EXPECT_THAT(user.boxes, IsEmpty());
     dialog->close();
     EXPECT_EQ(tag, "OK");
+}
+
+TEST_F(ExportImport, NothingIsExportedToAProjectWhoseInterruptedWorkWouldOverwriteIt) {
+    WorkingCopy copy(folder.filePath("VELMORA"), "USER");
+    ASSERT_TRUE(copy.lock(user));
+    copy.chooseProject(other.path());
+    copy.copyFromProject();
+    copy.chooseProject(db.path());
+
+    dialog.emplace(run, copy.path(), tag).show();
+    goTo("TE0000.00");
+    select("lstIMP", {"A"});
+    press("cmdEXP");
+    EXPECT_EQ(exported(), "");
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.boxes[0].text.startsWith("Projekt TE0000.00 hat ungespeicherte Änderungen"));
+
+    copy.chooseProject(other.path());
+    press("cmdEXP");
+    EXPECT_EQ(exported(), "1|A");
 }
 
 TEST_F(ExportImport, ImportAddsToTheWorkingCopy) {

@@ -3,11 +3,9 @@
 #include "platform/files.h"
 #include "store/clsDATEN.h"
 #include "store/suite.h"
+#include "support/full_disk.h"
 
 #include <QApplication>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace velmora {
 namespace {
@@ -16,24 +14,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* names = "SELECT KEN FROM E1 ORDER BY ID";
-
-/// While it lives, no file can be written beyond a few kilobytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tight{20'000, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Saving : public ShellRun {
 protected:
@@ -45,7 +25,9 @@ protected:
         window->BOGEAENDERT = true;
     }
 
-    static QStringList filesBeside(const QString& file) { return QDir(parentFolder(file)).entryList(QDir::Files); }
+    static QStringList filesBeside(const QString& file) {
+        return QDir(parentFolder(file)).entryList(QDir::Files | QDir::Hidden);
+    }
 };
 
 TEST_F(Saving, OnlySaveChangesTheProject) {

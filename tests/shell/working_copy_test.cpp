@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "store/suite.h"
+#include "support/full_disk.h"
 
 namespace velmora {
 namespace {
@@ -84,6 +85,27 @@ TEST_F(Recovery, AJournalBesideTheProjectHarmsNeitherTheCopyNorTheNextSave) {
     killInMidTransaction(projectDatabase());
     choose("mnuSPEICHERN");
     EXPECT_EQ(dump(projectDatabase(), names), "SAVED;NEW");
+}
+
+TEST_F(Recovery, AFailedSaveLeavesAHalfWrittenProjectItsJournal) {
+    start();
+    killInMidTransaction(projectDatabase());
+    {
+        const FullDisk full(1000);
+        choose("mnuSPEICHERN");
+    }
+    EXPECT_EQ(user.boxes.size(), 1);
+    EXPECT_EQ(dump(projectDatabase(), names), "SAVED");
+}
+
+TEST_F(Recovery, TheLeftoverIsOfferedOnAFullDisk) {
+    leaveUnsaved("NEW");
+    {
+        const FullDisk full(0);
+        start();
+    }
+    EXPECT_THAT(user.messages(), testing::Contains(interruptedBox));
+    EXPECT_EQ(dump(names), "SAVED;NEW");
 }
 
 TEST_F(Recovery, EachProjectsLeftoverWaitsForItsOwnProject) {

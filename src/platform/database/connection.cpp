@@ -2,9 +2,9 @@
 
 #include "platform/database/statement.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -102,10 +102,7 @@ void Connection::create(const QString& path, const QString& schema) {
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> image(sqlite3_serialize(memory.handle, "main", &size, 0),
                                                                 sqlite3_free);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(image.get()), size) != size ||
-        !file.commit())
-        throw Failure(Error::FileAccess, path + " (" + file.errorString() + ')');
+    replaceFile(path, QByteArray(reinterpret_cast<const char*>(image.get()), size));
 }
 
 void Connection::open(const QString& path) {

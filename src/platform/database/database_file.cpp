@@ -3,21 +3,27 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QScopeGuard>
 
 namespace velmora {
 namespace {
 
 QString journalOf(const QString& path) {
-    const QFileInfo file(path);
-    return (file.isSymLink() ? file.symLinkTarget() : path) + "-journal";
+    return behindLink(path) + "-journal";
 }
 
 /// Lets a database take back the unfinished transaction of a killed writer, so that it is whole without its journal.
 void recover(const QString& path) {
-    if (QFile::exists(journalOf(path)))
-        succeeds([&] { const Connection reader(path); });
+    if (!QFile::exists(journalOf(path)))
+        return;
+    try {
+        const Connection reader(path);
+    } catch (const Failure& failure) {
+        // A missing or ruined file is past help, but one that cannot be written just now still needs its journal.
+        if (failure.error() == Error::Database || failure.error() == Error::FileAccess)
+            throw;
+    }
 }
 
 void prepareReplacement(const QString& path) {
