@@ -25,6 +25,7 @@ Desktop::Desktop() {
     environment.insert("XDG_RUNTIME_DIR", folder_.path());
     environment.insert("LANG", "de_DE.UTF-8");
     environment.insert("LC_CTYPE", "C.UTF-8");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     // Without a print server the print dialog offers a PDF file, and no test can reach a real printer.
     environment.insert("CUPS_SERVER", folder_.filePath("no-print-server"));
 

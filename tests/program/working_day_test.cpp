@@ -1,13 +1,12 @@
 // The installed programs, operated from outside as a user does.
 
-#include "program/desktop.h"
+#include "program/installed_program.h"
 
 #include "kernel/clsBERECHNEN.h"
 #include "platform/numbers.h"
 #include "store/example_records.h"
 #include "store/record_io.h"
 #include "support/gui/pdf_reader.h"
-#include "support/testing.h"
 
 #include <QFile>
 
@@ -15,9 +14,6 @@ namespace velmora {
 namespace {
 
 using testing::HasSubstr;
-
-constexpr const char* mainWindow = "Karvesto";
-constexpr const char* frameWindow = "Karvesto – Projekte";
 
 QString fields(std::initializer_list<float> numbers) {
     QStringList texts;
@@ -31,34 +27,8 @@ QString results(Connection& project) {
     return dumpOf(project, "SELECT HH,H2,Z,V,Q,M FROM E1 JOIN A1 USING (ID) JOIN A4 USING (ID) WHERE AKT ORDER BY I1");
 }
 
-class InstalledProgram : public testing::Test, protected Desktop {
+class WorkingDay : public InstalledProgram {
 protected:
-    InstalledProgram() { install(); }
-
-    /// Replaces every installed file, also one that is up to date.
-    void install() {
-        environment.insert("CMAKE_INSTALL_ALWAYS", "1");
-        EXPECT_EQ(awaitEnd(start(CMAKE_PROGRAM, {"--install", BUILD_FOLDER, "--prefix", root})), EXIT_SUCCESS);
-    }
-
-    QProcess& openLastProject() {
-        QProcess& program = start(root + "/KARVEST", {"--start"});
-        awaitWindow(mainWindow);
-        awaitIdle();
-        return program;
-    }
-
-    /// A running command ignores keys. It has ended once `keys` open their dialog, which is then closed again.
-    void knock(const QString& keys, const QString& dialog, const QString& closeKey) {
-        await("the window " + dialog, [&] {
-            press(keys);
-            return activeWindow() == dialog;
-        });
-        press(closeKey);
-        awaitWindow(mainWindow);
-    }
-    void awaitIdle() { knock("alt+question i", "Info zu VELMORA", "Return"); }
-
     /// The page on the screen, without its footer, which tells the time.
     QImage shownPage() {
         knock("ctrl+s", "Anzeigen", "Escape");
@@ -81,11 +51,9 @@ protected:
         press("Tab Down Down ctrl+s");
         awaitIdle();
     }
-
-    const QString root = home() + "/.local/share/karvesto";
 };
 
-TEST_F(InstalledProgram, ARecordIsEnteredCalculatedPrintedAndFoundAgain) {
+TEST_F(WorkingDay, ARecordIsEnteredCalculatedPrintedAndFoundAgain) {
     const RecordInput wall = exampleCantileverWall().input;
     TestRun reference;
     resetResultHeader(reference.db, addRecord(reference.db, "MAUER", "", wall));
@@ -131,7 +99,7 @@ TEST_F(InstalledProgram, ARecordIsEnteredCalculatedPrintedAndFoundAgain) {
     EXPECT_TRUE(shownPage() == result);
 }
 
-TEST_F(InstalledProgram, ClosingLeadsToTheFrameProgramAndFromThereIntoANewProject) {
+TEST_F(WorkingDay, ClosingLeadsToTheFrameProgramAndFromThereIntoANewProject) {
     for (const char* file : {"VELMORA.hlp", "VELMORA.doc", "VELMORA_H.doc"})
         EXPECT_TRUE(QFile::exists(root + "/VELMORA/" + file)) << file;
 
@@ -151,7 +119,7 @@ TEST_F(InstalledProgram, ClosingLeadsToTheFrameProgramAndFromThereIntoANewProjec
     EXPECT_EQ(dumpOf(suite, "SELECT PROG,PROJEKT FROM ADMIN"), "VELMORA|Nord 2");
 }
 
-TEST_F(InstalledProgram, WithoutADisplayItSaysSo) {
+TEST_F(WorkingDay, WithoutADisplayItSaysSo) {
     environment.remove("DISPLAY");
     QProcess& program = start(root + "/KARVEST", {"--start"});
     EXPECT_EQ(awaitEnd(program), EXIT_FAILURE);

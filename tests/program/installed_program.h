@@ -1,0 +1,43 @@
+#pragma once
+
+#include "program/desktop.h"
+#include "support/testing.h"
+
+namespace velmora {
+
+inline constexpr const char* mainWindow = "Karvesto";
+inline constexpr const char* frameWindow = "Karvesto – Projekte";
+
+/// A desktop on which the programs of this build are installed.
+class InstalledProgram : public testing::Test, protected Desktop {
+protected:
+    InstalledProgram() { install(); }
+
+    /// Replaces every installed file, also one that is up to date.
+    void install() {
+        environment.insert("CMAKE_INSTALL_ALWAYS", "1");
+        EXPECT_EQ(awaitEnd(start(CMAKE_PROGRAM, {"--install", BUILD_FOLDER, "--prefix", root})), EXIT_SUCCESS);
+    }
+
+    QProcess& openLastProject() {
+        QProcess& program = start(root + "/KARVEST", {"--start"});
+        awaitWindow(mainWindow);
+        awaitIdle();
+        return program;
+    }
+
+    /// A running command ignores keys. It has ended once `keys` open their dialog, which is then closed again.
+    void knock(const QString& keys, const QString& dialog, const QString& closeKey) {
+        await("the window " + dialog, [&] {
+            press(keys);
+            return activeWindow() == dialog;
+        });
+        press(closeKey);
+        awaitWindow(mainWindow);
+    }
+    void awaitIdle() { knock("alt+question i", "Info zu VELMORA", "Return"); }
+
+    const QString root = home() + "/.local/share/karvesto";
+};
+
+} // namespace velmora
