@@ -17,7 +17,7 @@ public:
     /// Watches all controls that the form has by now.
     explicit FocusKeeper(QWidget& form);
 
-    void watch(QWidget& field, Check check) { checks_.insert(&field, std::move(check)); }
+    void watch(QWidget& field, const Check& check) { checks_.insert(&field, check); }
     /// Checks a control now. A refused one has the focus afterwards.
     bool accept(QWidget* field);
     bool acceptFocused() { return accept(form_.focusWidget()); }
