@@ -108,10 +108,12 @@ void manyPasses(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         RecordInput input = withStrips(100);
         input.settings.KRIT = Iteration::Pivot;
-        input.settings.DELH2 = 0.005f;
+        input.settings.DELH2 = 0.007f; // about 100 passes
         TestRun test;
-        state.counters["100 strips [ms]"] = calculationTime(test, input);
+        const double time = calculationTime(test, input);
         state.counters["passes"] = test.dump("SELECT count(*) FROM A6").toDouble();
+        // An absolute figure, unlike the others: what an engineer waits for on an ordinary machine.
+        expectAtMost(state, "100 strips, 100 passes [ms]", time, 20);
     }
 }
 VELMORA_BENCHMARK(manyPasses);

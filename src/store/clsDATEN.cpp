@@ -64,8 +64,13 @@ void clsDATEN::writeColumn(const QString& SPV, std::span<const Value> values, co
     Transaction transaction(connection());
     RecordSet rows = DT(SPV, SPI);
 
-    // Where the column is itself a key, the key's value holds.
+    // Where the column is itself a key, the key's value holds. A text key without a value selects, but is not written.
     Fields fields = keys(SPI);
+    std::erase_if(fields, [&](const Field& key) {
+        const bool isTextKey =
+            !key.column.isEmpty() && (key.column == ESPK1 || key.column == ESPK2 || key.column == ESPK3);
+        return isTextKey && key.value.toText().isEmpty();
+    });
     const bool isKey = std::any_of(fields.begin(), fields.end(), [&](const Field& key) { return key.column == SPV; });
     if (!isKey)
         fields.push_back({SPV});

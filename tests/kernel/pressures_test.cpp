@@ -121,6 +121,26 @@ TEST(Strips, GridStartsAgainAtEveryPoint) {
     EXPECT_FLOAT_EQ(grid.strips[2].face.left.PEH, (-9 - 14) * 0.25f);
 }
 
+TEST(Strips, ABoundaryJustAboveTheToeHasTheTrueValues) {
+    // Ten steps of 0.3 end at 2.9999998: a boundary of its own, less than 0.001 above the toe at 3.
+    RecordInput input = levelGround();
+    input.settings.HD = 0;
+    const Strips grid = EWST(pressuresOf(input, {3, 0}), {}, 3, 0.3f);
+    ASSERT_EQ(grid.boundaries.size(), 12U);
+    const Boundary& nearToe = grid.boundaries[10];
+    EXPECT_GT(nearToe.ZPS, 2.999f);
+    EXPECT_LT(nearToe.ZPS, 3);
+    for (const Pressure& pressure : {nearToe.earth.left.above, nearToe.earth.left.below})
+        EXPECT_NEAR(pressure.horizontal, -10 * 3, 1e-4);
+    for (const Pressure& pressure : {nearToe.earth.right.above, nearToe.earth.right.below})
+        EXPECT_NEAR(pressure.horizontal, 3 * 3, 1e-4);
+    // Passive -10·z on the left and active 3·z on the right, both down to the pivot at the toe.
+    double sum = 0;
+    for (const Strip& strip : grid.strips)
+        sum += strip.PRH;
+    EXPECT_NEAR(sum, -45 + 13.5, 1e-4);
+}
+
 TEST(Strips, ToeShearDoesNotDependOnTheStripHeight) {
     // Left -45 - 15 - 30, right 24 + 25 + 55, head 50.
     RecordInput input = levelGround();

@@ -135,17 +135,20 @@ TEST_F(DataAccess, IndexQueriesGiveFirstLastAndRowCount) {
 }
 
 TEST_F(DataAccess, TextKeysSelectAndMarkRowsOfTheDefaultsDatabase) {
-    Connection::create(folder.filePath("defaults.mdb"), "CREATE TABLE P (NAME TEXT, X INTEGER)");
+    // A second key without a value leaves its column as it is.
+    Connection::create(folder.filePath("defaults.mdb"),
+                       "CREATE TABLE P (NAME TEXT, GRP TEXT, X INTEGER); INSERT INTO P VALUES ('other', '', 1)");
     run.cnnX_V.open(folder.filePath("defaults.mdb"));
     clsDATEN presets = on("P");
     presets.EBOV(true);
     presets.ESPID = "";
     presets.ESPK1 = "NAME";
+    presets.ESPK2 = "GRP";
     for (const char* name : {"other", "x' OR '1'='1"}) {
         presets.ESPK1W = name;
         EXPECT_TRUE(presets.DVTI("X", 5));
     }
-    EXPECT_EQ(run.cnnX_V.query("SELECT * FROM P"), (std::vector<Row>{{"other", 5}, {"x' OR '1'='1", 5}}));
+    EXPECT_EQ(run.cnnX_V.query("SELECT * FROM P"), (std::vector<Row>{{"other", "", 5}, {"x' OR '1'='1", Null{}, 5}}));
     EXPECT_FALSE(presets.LOESCHEN()) << "needs a record key";
 
     run.developmentMode = true;
