@@ -183,15 +183,35 @@ TEST(StoredResults, ACalculationReplacesAllEarlierRowsOfItsOwnRecordOnly) {
     EXPECT_EQ(resultsOf(calculation, 1), other);
 }
 
-TEST(StoredResults, AFullDiskLeavesTheEarlierResults) {
-    Calculation calculation(levelGround());
-    const QString before = resultsOf(calculation, 1);
-    calculation.db.update("E7", {{"H0", 7}, {"DEZMAX", 0.001}}, {});
-    calculation.db.execute("PRAGMA max_page_count=1"); // no more pages than there are
+TEST(StoredResults, AFailedCalculationLeavesTheEarlierResults) {
+    using Change = void (*)(Calculation&);
+    const std::pair<Change, const char*> cases[]{
+        {[](Calculation& c) {
+             c.db.update("E7", {{"DEZMAX", 0}}, {});
+         },
+         "refused"},
+        {[](Calculation& c) {
+             c.db.update("E3", {{"V", -1000}}, {});
+             c.db.update("E7", {{"KRIT", 1}}, {});
+             c.user.answers = {Answer::Cancel};
+         },
+         "question cancelled"},
+        {[](Calculation& c) {
+             c.db.update("E7", {{"H0", 7}, {"DEZMAX", 0.001}}, {});
+             c.db.execute("PRAGMA max_page_count=1"); // no more pages than there are
+         },
+         "full disk"},
+    };
+    for (const auto& [change, what] : cases) {
+        Calculation calculation(levelGround());
+        ASSERT_TRUE(calculation.succeeded);
+        const QString before = resultsOf(calculation, 1);
+        change(calculation);
 
-    EXPECT_FALSE(calculation.again());
-    EXPECT_EQ(calculation.user.boxes.size(), 1U);
-    EXPECT_EQ(resultsOf(calculation, 1), before);
+        EXPECT_FALSE(calculation.again()) << what;
+        EXPECT_EQ(calculation.user.boxes.size(), 1U) << what;
+        EXPECT_EQ(resultsOf(calculation, 1), before) << what;
+    }
 }
 
 } // namespace
