@@ -36,8 +36,11 @@ Binding list(clsDATEN& table, const char* column, QComboBox& box) {
     return {[&, column] { return table.DFTML(column, box); }, [&, column] { return table.DTFML(column, box); }};
 }
 
+/// With none of its buttons on, a group has no code to store, and the stored one stays.
 Binding options(clsDATEN& table, const char* column, OptionGroup& group) {
-    return {[&, column] { return table.DVTI(column, static_cast<std::int16_t>(group.checkedId())); },
+    return {[&, column] {
+                return group.checkedId() < 0 || table.DVTI(column, static_cast<std::int16_t>(group.checkedId()));
+            },
             [&, column] {
                 std::int16_t code = 0;
                 const bool read = table.DTVI(column, code);

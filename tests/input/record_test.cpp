@@ -237,6 +237,18 @@ TEST_F(NamedForm, NoShortcutStartsACommandDuringASaveOrLoad) {
     EXPECT_EQ(commands.quits, 0);
 }
 
+TEST_F(NamedForm, AnOptionGroupWithNoButtonOnKeepsItsStoredCode) {
+    add(*this, exampleAnchoredWall());
+    const QString before = dump("SELECT KREG, KRIT FROM E7");
+    open(1);
+    QButtonGroup& iteration = *control<QRadioButton>("optKRIT(0)").group();
+    iteration.setExclusive(false);
+    iteration.checkedButton()->setChecked(false);
+    ASSERT_EQ(iteration.checkedId(), -1);
+    ASSERT_TRUE(form->OK(1));
+    EXPECT_EQ(dump("SELECT KREG, KRIT FROM E7"), before);
+}
+
 TEST_F(NamedForm, OddStoredValuesLoadAsFarAsTheyMakeSense) {
     add(*this, examplePile());
     db.execute("UPDATE E2 SET EBERP=1, L=NULL");

@@ -1,3 +1,4 @@
+#include "grid/grid_control.h"
 #include "shell/shell_run.h"
 
 #include <QApplication>
@@ -193,6 +194,23 @@ TEST_F(RecordInputInShell, OpenAsksAgainUntilOneRecordIsChosenOrTheUserGivesUp) 
     click(Panel::Ok);
     EXPECT_THAT(user.messages(), ElementsAre("&Open: There is no selected file!", "&Open: There is no selected file!",
                                              "OK: Do you want to overwrite the file WAND?"));
+}
+
+TEST_F(RecordInputInShell, CtrlSStoresTheCellThatIsStillBeingTyped) {
+    create("NEU");
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QWidget& form = *window->workspace.ActiveForm();
+    QTest::mouseClick(form.findChild<QWidget*>("cmdH(0)"), Qt::LeftButton);
+    auto& anchors = *form.findChild<GridControl*>("msgFLX(0)");
+    QTest::mouseClick(anchors.viewport(), Qt::LeftButton, {}, anchors.cellRect({1, 1}).center());
+    QTest::keyClicks(&anchors, "2");
+    QTest::keyClicks(QApplication::focusWidget(), ",5");
+    ASSERT_TRUE(form.findChild<QLineEdit*>("txtFLX(0)")->isVisible());
+
+    press(Qt::Key_S, Qt::ControlModifier);
+    expectInputOpen(false);
+    EXPECT_EQ(dump("SELECT ANKNR, ANKZ FROM E4 JOIN E1 USING (ID) WHERE KEN='NEU'"), "0|2.5");
 }
 
 TEST_F(RecordInputInShell, AltQEndsTheProgramWithoutWritingTheInput) {
