@@ -34,6 +34,10 @@ bool quits(const QKeyEvent& key) {
     return key.key() == Qt::Key_Q && key.modifiers().testFlag(Qt::AltModifier);
 }
 
+bool turnsPage(const QKeyEvent& key) {
+    return key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown;
+}
+
 } // namespace
 
 bool Page::event(QEvent* event) {
@@ -79,6 +83,16 @@ void Page::showEvent(QShowEvent* event) {
 }
 
 bool Page::eventFilter(QObject* watched, QEvent* event) {
+    // The page sees the keys first, also where a table's scroll bar has the focus.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (turnsPage(key) || quits(key) || panelOf(key)) {
+            if (event->type() == QEvent::KeyPress)
+                keyPressEvent(&key);
+            event->accept();
+            return true;
+        }
+    }
     const bool onPage = watched == sheet_ || watched->parent() == sheet_;
     switch (onPage ? event->type() : QEvent::None) {
     case QEvent::MouseButtonPress:

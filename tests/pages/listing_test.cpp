@@ -100,6 +100,7 @@ TEST(InputTables, ALongTableScrollsAloneAndPrintsTheRowsInView) {
     for (float z = 100; z < 108; ++z)
         record.input.water.right.push_back({z});
     test.add(record);
+    test.page(1);
     Page& page = test.page(2);
     test.workspace.showWindow(page);
 
@@ -120,6 +121,11 @@ TEST(InputTables, ALongTableScrollsAloneAndPrintsTheRowsInView) {
     test.print({2});
     EXPECT_THAT(rowNumbers(pdfLines(test.pdf(), 1, rightWater)), RunsFromTo(3, 7));
     EXPECT_THAT(rowNumbers(water.texts()), RunsFromTo(3, 7));
+
+    // The page keys keep their meaning on the bar, which keeps its position.
+    QTest::keyClick(page.scrollBar(126), Qt::Key_PageDown);
+    EXPECT_EQ(test.document.activePage(), &test.page(1));
+    EXPECT_EQ(page.scrollBar(126)->value(), page.scrollBar(126)->maximum());
 }
 
 TEST(IterationTable, PrintsThePassesOfItsRecordInOrder) {
