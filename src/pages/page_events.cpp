@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -69,10 +71,15 @@ void Page::turn(int pages) {
     const int number = static_cast<int>(plan_.id) + pages;
     if (number < 1 || number > pageCount)
         return;
-    // Input and results are opened by separate commands, so the neighbour may not be there.
-    Page* neighbour = document_.find(static_cast<PageId>(number));
-    if (!neighbour)
+    const auto target = static_cast<PageId>(number);
+    // Input and results are opened by separate commands, so the other half of the document may not be there. Within
+    // a half, a missing page is loaded on the way.
+    const bool intoOtherHalf = std::min(number, static_cast<int>(plan_.id)) == static_cast<int>(PageId::InputTables);
+    Page* neighbour = document_.find(target);
+    if (!neighbour && intoOtherHalf)
         return;
+    if (!neighbour)
+        neighbour = &document_.load(target);
     document_.workspace.showWindow(*neighbour);
     document_.workspace.hideWindow(*this);
 }
