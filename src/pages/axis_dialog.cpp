@@ -11,13 +11,26 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace velmora {
+
+/// Where the controls of an axis lie in the frame [twips]: its title, the label and list of the minimum, and the
+/// two labels "Δ" and the letter before the list of the range.
+struct AxisPlaces {
+    QPoint title, minimumLabel, minimum, delta, letter, range;
+};
+
 namespace {
 
 constexpr int frameWidth = 3675;
-constexpr int rowHeight = 345;
+constexpr int listWidth = 1005;
+constexpr int listHeight = 315;
 /// Where the frame of the axes ends.
 constexpr int belowAxes = 3270;
+
+constexpr AxisPlaces xPlaces{{360, 390}, {1110, 750}, {1635, 675}, {1260, 1140}, {1380, 1155}, {1635, 1095}};
+constexpr AxisPlaces zPlaces{{300, 1635}, {1110, 1995}, {1635, 1935}, {1290, 2400}, {1410, 2400}, {1635, 2355}};
 
 void fill(QComboBox& list, std::span<const int> entries) {
     for (const int entry : entries)
@@ -39,32 +52,42 @@ AxisDialog::AxisDialog(RunContext& run, Page& page, const AxisDialogPlan& plan)
     G0_.ESPIDW = A1_.ESPIDW = page.record();
 
     auto* frame = add<QGroupBox>(this, "fraREITER", {60, 60, frameWidth, 3165});
-    addAxis(frame, x_, 'x', 675, plan.x);
-    addAxis(frame, z_, 'z', 1935, plan.z);
+    addAxis(frame, x_, 'x', xPlaces, plan.x);
+    addAxis(frame, z_, 'z', zPlaces, plan.z);
+    // All four lists are as wide as the longest entry needs.
+    const std::array lists{x_.minimum, x_.range, z_.minimum, z_.range};
+    int width = 0;
+    for (const QComboBox* list : lists)
+        width = std::max({width, list->width(), list->sizeHint().width()});
+    for (QComboBox* list : lists)
+        list->resize(width, list->height());
     z_.minimum->setDisabled(plan.sharedDepth);
     z_.range->setDisabled(plan.sharedDepth);
     addSwitches();
-    addButtons({90, belowAxes + plan.switchFrameHeight + 60}, "Abbrechen");
+    addButtons(plan.buttons, "Abbrechen");
 
     const QRect screen = page.screen()->geometry();
     move(screen.topLeft() + QPointF(plan.corner.x() * screen.width(), plan.corner.y() * screen.height()).toPoint());
     Guard(run.user, "Datenfehler", prefix::error).step([&] { read(); });
 }
 
-void AxisDialog::addAxis(QWidget* frame, Axis& axis, QChar letter, int top, const AxisCandidates& candidates) {
-    auto* title = add<QLabel>(frame, "lbl" + axis.column + "ACHSE", {360, top - 330, 1200, rowHeight},
-                              letter + QString("-Achse"));
-    title->setFont(arial(9, QFont::Bold));
-
-    const auto addList = [&](const QString& role, const QString& caption, int y, std::span<const int> entries) {
-        auto* label = add<QLabel>(frame, "lbl" + axis.column + role, {750, y, 795, rowHeight}, caption);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* list = add<QComboBox>(frame, "cbo" + axis.column + role, {1635, y, 1350, rowHeight});
+void AxisDialog::addAxis(QWidget* frame, Axis& axis, QChar letter, const AxisPlaces& places,
+                         const AxisCandidates& candidates) {
+    const auto addText = [&](const QString& name, QPoint place, const QString& text, const QFont& font) {
+        setCaption(addLabel(frame, name, font, {place.x(), place.y()}), text);
+    };
+    const auto addList = [&](const QString& name, QPoint place, std::span<const int> entries) {
+        auto* list = add<QComboBox>(frame, name, {place.x(), place.y(), listWidth, listHeight});
         fill(*list, entries);
         return list;
     };
-    axis.minimum = addList("MIN", letter.toUpper() + QString("min"), top, candidates.minima);
-    axis.range = addList("DIFF", QString("Δ") + letter.toUpper(), top + 420, candidates.ranges);
+    const QString upper = letter.toUpper();
+    addText("lbl" + axis.column + "ACHSE", places.title, letter + QString("-Achse"), arial(9, QFont::Bold));
+    addText("lbl" + axis.column + "MIN", places.minimumLabel, upper + "min", font());
+    axis.minimum = addList("cbo" + axis.column + "MIN", places.minimum, candidates.minima);
+    addText("lblDE" + axis.column, places.delta, "Δ", font());
+    addText("lbl" + axis.column + "DIFF", places.letter, upper, font());
+    axis.range = addList("cbo" + axis.column + "DIFF", places.range, candidates.ranges);
 }
 
 void AxisDialog::addSwitches() {

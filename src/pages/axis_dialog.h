@@ -10,6 +10,7 @@ class QComboBox;
 namespace velmora {
 
 class Page;
+struct AxisPlaces;
 
 /// The modal dialog in which the user picks a diagram's window and switches. "OK" stores them and draws the diagram
 /// anew. It belongs to its page and deletes itself when it is closed.
@@ -32,7 +33,7 @@ private:
         float storedMaximum = 0;
     };
 
-    void addAxis(QWidget* frame, Axis& axis, QChar letter, int top, const AxisCandidates& candidates);
+    void addAxis(QWidget* frame, Axis& axis, QChar letter, const AxisPlaces& places, const AxisCandidates& candidates);
     void addSwitches();
     void read();
     /// Preselection: picks the entries that equal the stored window.

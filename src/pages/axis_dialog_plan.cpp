@@ -24,19 +24,19 @@ constexpr std::array members{Numbers...};
 // clang-format off
 constexpr std::array<AxisDialogPlan, 6> plans{{
     {.picture = 111, .caption = "Kontextmenü Diagramm", .x = sketchX, .z = sketchZ,
-     .redraws = members<111, 116>, .corner{0.6, 0.1}, .height = 3870},
+     .buttons{90, 3300}, .redraws = members<111, 116>, .corner{0.6, 0.1}, .height = 3870},
     {.picture = 11, .caption = "Kontextmenü Diagramm", .x = sketchX, .z = sketchZ,
-     .switches = stripSwitches, .switchFrameHeight = 1695,
+     .switches = stripSwitches, .switchFrameHeight = 1695, .buttons{60, 5010},
      .redraws = members<11, 16>, .corner{0.6, 0.1}, .height = 5640},
     {.picture = 21, .caption = "Kontextmenü Normalkraft", .x = force, .z = depth,
-     .switches = gridSwitches, .switchFrameHeight = 1305,
+     .switches = gridSwitches, .switchFrameHeight = 1305, .buttons{60, 4650},
      .redraws = members<21, 22, 23, 24>, .corner{0.355, 0.16}, .height = 5175},
     {.picture = 22, .caption = "Kontextmenü Querkraft", .x = force, .z = depth, .sharedDepth = true,
-     .redraws = members<22>, .corner{0.65, 0.16}, .height = 3840},
+     .buttons{60, 3300}, .redraws = members<22>, .corner{0.65, 0.16}, .height = 3840},
     {.picture = 23, .caption = "Kontextmenü Neigungswinkel", .x = angle, .z = depth, .sharedDepth = true,
-     .redraws = members<23>, .corner{0.38, 0.16}, .height = 3840},
+     .buttons{60, 3300}, .redraws = members<23>, .corner{0.38, 0.16}, .height = 3840},
     {.picture = 24, .caption = "Kontextmenü Biegemoment", .x = force, .z = depth, .sharedDepth = true,
-     .redraws = members<24>, .corner{0.355, 0.5}, .height = 3840},
+     .buttons{60, 3300}, .redraws = members<24>, .corner{0.355, 0.5}, .height = 3840},
 }};
 // clang-format on
 

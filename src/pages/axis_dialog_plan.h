@@ -27,6 +27,8 @@ struct AxisDialogPlan {
     bool sharedDepth = false;
     std::span<const DisplaySwitch> switches = {};
     int switchFrameHeight = 0; ///< [twips]
+    /// Where the frame of the two buttons lies [twips].
+    QPoint buttons;
     /// The drawing members that "OK" calls, in this order.
     std::span<const int> redraws;
     /// The top left corner, as fractions of the screen.

@@ -49,6 +49,7 @@ void Page::addPicture(const PicturePlan& picture) {
     if (picture.scrolls) {
         box.scrollBar = new ScrollBar(Qt::Vertical, box.widget);
         box.scrollBar->setObjectName(QString("vscBILD%1").arg(number));
+        box.scrollBar->installEventFilter(this);
         connect(box.scrollBar, &QScrollBar::valueChanged, this, [this, number] {
             const Hourglass hourglass;
             BILD(number);

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -32,6 +34,10 @@ std::optional<Panel> panelOf(const QKeyEvent& key) {
 
 bool quits(const QKeyEvent& key) {
     return key.key() == Qt::Key_Q && key.modifiers().testFlag(Qt::AltModifier);
+}
+
+bool turnsPage(const QKeyEvent& key) {
+    return key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown;
 }
 
 } // namespace
@@ -65,10 +71,15 @@ void Page::turn(int pages) {
     const int number = static_cast<int>(plan_.id) + pages;
     if (number < 1 || number > pageCount)
         return;
-    // Input and results are opened by separate commands, so the neighbour may not be there.
-    Page* neighbour = document_.find(static_cast<PageId>(number));
-    if (!neighbour)
+    const auto target = static_cast<PageId>(number);
+    // Input and results are opened by separate commands, so the other half of the document may not be there. Within
+    // a half, a missing page is loaded on the way.
+    const bool intoOtherHalf = std::min(number, static_cast<int>(plan_.id)) == static_cast<int>(PageId::InputTables);
+    Page* neighbour = document_.find(target);
+    if (!neighbour && intoOtherHalf)
         return;
+    if (!neighbour)
+        neighbour = &document_.load(target);
     document_.workspace.showWindow(*neighbour);
     document_.workspace.hideWindow(*this);
 }
@@ -79,6 +90,16 @@ void Page::showEvent(QShowEvent* event) {
 }
 
 bool Page::eventFilter(QObject* watched, QEvent* event) {
+    // The page sees the keys first, also where a table's scroll bar has the focus.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (turnsPage(key) || quits(key) || panelOf(key)) {
+            if (event->type() == QEvent::KeyPress)
+                keyPressEvent(&key);
+            event->accept();
+            return true;
+        }
+    }
     const bool onPage = watched == sheet_ || watched->parent() == sheet_;
     switch (onPage ? event->type() : QEvent::None) {
     case QEvent::MouseButtonPress:

@@ -12,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Where a picture lies on paper.
 constexpr QRectF leftActive(15, 40, 100, 45), rightActive(115, 40, 100, 45), leftPassive(15, 85, 100, 45),
@@ -99,6 +100,7 @@ TEST(InputTables, ALongTableScrollsAloneAndPrintsTheRowsInView) {
     for (float z = 100; z < 108; ++z)
         record.input.water.right.push_back({z});
     test.add(record);
+    test.page(1);
     Page& page = test.page(2);
     test.workspace.showWindow(page);
 
@@ -119,6 +121,11 @@ TEST(InputTables, ALongTableScrollsAloneAndPrintsTheRowsInView) {
     test.print({2});
     EXPECT_THAT(rowNumbers(pdfLines(test.pdf(), 1, rightWater)), RunsFromTo(3, 7));
     EXPECT_THAT(rowNumbers(water.texts()), RunsFromTo(3, 7));
+
+    // The page keys keep their meaning on the bar, which keeps its position.
+    QTest::keyClick(page.scrollBar(126), Qt::Key_PageDown);
+    EXPECT_EQ(test.document.activePage(), &test.page(1));
+    EXPECT_EQ(page.scrollBar(126)->value(), page.scrollBar(126)->maximum());
 }
 
 TEST(IterationTable, PrintsThePassesOfItsRecordInOrder) {
@@ -135,6 +142,13 @@ TEST(IterationTable, PrintsThePassesOfItsRecordInOrder) {
                 ElementsAre("Ergebnisse der einzelnen Iterationsschritte", "Lfd. Nr. Lfd. Nr. h h2 Qv Qh e/B ηg",
                             "(h) (h2) [m] [m] [kN] [kN] [1] [1]", "0 0 3,00 0,00 520,00 88,00 1,20 4,14",
                             "0 1 3,00 0,40 530,50 -7,13 -0,29 1,50", "1 0 3,25 0,00 12345,68 0,00 0,10 999,00"));
+
+    // A calculation while the pages are shown leaves other passes, and a redraw shows them.
+    Page& page = test.page(5);
+    EXPECT_THAT(page.picture(31).picture().texts(), Contains("12345,68"));
+    test.db.execute("DELETE FROM A6 WHERE I1=1");
+    page.BILD(31);
+    EXPECT_THAT(page.picture(31).picture().texts(), Not(Contains("12345,68")));
 }
 
 TEST(IterationTable, ScrollsFrom29PassesOn) {

@@ -67,6 +67,11 @@ TEST(Page, PageKeysWalkThroughTheLoadedPagesWithoutDrawingThemAgain) {
     test.close();
     test.workspace.showWindow(test.page(3));
     EXPECT_THAT(walk(test, Qt::Key_PageDown, 1), ElementsAre(3)) << "the input is not open";
+
+    test.close();
+    test.workspace.showWindow(test.page(2));
+    EXPECT_THAT(walk(test, Qt::Key_PageDown, 1), ElementsAre(1)) << "loaded on the way";
+    EXPECT_THAT(walk(test, Qt::Key_PageUp, 1), ElementsAre(2));
 }
 
 TEST(Page, ShortcutKeysCallTheMainWindow) {

@@ -22,12 +22,10 @@ constexpr std::array<ListingColumn, 8> columns{{
 
 } // namespace
 
-void mdiSEITE3::readRecord() {
-    passes_ = readListing(run_.cnnX, "A6", columns, {{"ID", ID}}, {"I1", "I2"});
-}
-
 void mdiSEITE3::draw(int /*number*/, const Canvas& canvas) {
-    drawListing(canvas, run_.user, "Ergebnisse der einzelnen Iterationsschritte", columns, passes_);
+    // Read anew for every drawing: a calculation while the pages are shown stores other passes.
+    const TABELLENMATRIX passes = readListing(run_.cnnX, "A6", columns, {{"ID", ID}}, {"I1", "I2"});
+    drawListing(canvas, run_.user, "Ergebnisse der einzelnen Iterationsschritte", columns, passes);
 }
 
 } // namespace velmora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "drawing/table_matrix.h"
 #include "pages/page.h"
 
 namespace velmora {
@@ -16,11 +15,7 @@ public:
     }
 
 private:
-    void readRecord() override;
     void draw(int number, const Canvas& canvas) override;
-
-    /// Read once, so that scrolling costs the same for any number of passes.
-    TABELLENMATRIX passes_;
 };
 
 } // namespace velmora
