@@ -110,7 +110,7 @@ void manyPasses(benchmark::State& state) {
         input.settings.KRIT = Iteration::Pivot;
         input.settings.DELH2 = 0.005f;
         TestRun test;
-        state.counters["100 strips [ms]"] = calculationTime(test, input);
+        expectAtMost(state, "100 strips, 100 passes or more [ms]", calculationTime(test, input), 20);
         state.counters["passes"] = test.dump("SELECT count(*) FROM A6").toDouble();
     }
 }
