@@ -106,7 +106,8 @@ bool fits(const QRectF& window, const Placement& place, QSizeF size) {
            within(place.anchor.y(), window.top(), window.bottom(), size.height(), place.vertical);
 }
 
-/// Whether no text that shares `causes` has reported this one; it counts as reported from now on.
+/// Whether no text that shares `causes` has reported this one; it counts as reported from now on. Every group without
+/// a comma gives the same box, so one box stands for all of them.
 bool isNewCause(std::vector<QString>* causes, const QString& cause) {
     if (!causes)
         return true;
@@ -126,7 +127,7 @@ void drawLevelText(User& user, Surface& surface, const FontSet& fonts, const Tex
     guard.step([&] {
         const Placement place{anchor, horizontal, vertical};
         if (drawPieces(surface, fonts, rules, place, measure(surface, text), text) == MarkupFault::MissingComma &&
-            isNewCause(causes, QStringLiteral("{,} ") + text))
+            isNewCause(causes, QStringLiteral("{,}")))
             user.ask({.title = rules.title, .text = prefix::error + QString("0\n"), .buttons = Buttons::OkCancel});
     });
 }
