@@ -49,6 +49,7 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
     if (isKnown(SPRACHE))
         recordLabel_ = (names_.size() > 1 ? severalRecords : oneRecord).in(SPRACHE);
 
+    reportedCauses_.clear();
     Guard guard(user_, "Kopffuß-Zeile", prefix::error);
     guard.reportEachCauseOnce();
     guard.steps([&] { drawHeader(); }, [&] { drawFooter(); });
@@ -128,7 +129,7 @@ void clsKOPFFUSS::SCHRIFTEINSTELLUNGEN(int size, bool bold) {
 }
 
 void clsKOPFFUSS::TEXT(double X, double Y, const QString& text, Align ARX, Align ARY) {
-    drawLevelText(user_, surface(), fonts_, pageText, {X, Y}, text, ARX, ARY);
+    drawLevelText(user_, surface(), fonts_, pageText, {X, Y}, text, ARX, ARY, &reportedCauses_);
 }
 
 void clsKOPFFUSS::typedText(double X, double Y, const QString& text, Align ARY) {

@@ -71,6 +71,8 @@ private:
     QMarginsF margins_;
     QStringList names_{QString()};
     QString recordLabel_ = QStringLiteral("Datensatz ");
+    /// What the texts of the current drawing have reported.
+    std::vector<QString> reportedCauses_;
 };
 
 } // namespace velmora

@@ -44,6 +44,7 @@ void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int SCHRIFTGROE
 }
 
 void clsTABELLE::TABELLE(const TABELLENMATRIX& X, TableBlock POSITION) {
+    reportedCauses_.clear();
     if (POSITION == TableBlock::Statistics) {
         TABELLENMATRIX writable = X;
         TABELLE(writable, POSITION);
@@ -53,6 +54,7 @@ void clsTABELLE::TABELLE(const TABELLENMATRIX& X, TableBlock POSITION) {
 }
 
 void clsTABELLE::TABELLE(TABELLENMATRIX& X, TableBlock POSITION) {
+    reportedCauses_.clear();
     if (POSITION != TableBlock::Statistics) {
         TABELLE(std::as_const(X), POSITION);
     } else if (measure(X)) {
@@ -62,10 +64,12 @@ void clsTABELLE::TABELLE(TABELLENMATRIX& X, TableBlock POSITION) {
 }
 
 void clsTABELLE::TITEL(const Value& TXT) {
+    reportedCauses_.clear();
     TEXT(left(), top() - ERZ - padding, cellText(TXT), Align::Start, Align::End);
 }
 
 void clsTABELLE::FUSSNOTE(const Value& TXT) {
+    reportedCauses_.clear();
     TEXT(left() + padding, top() + HOEHE() + statisticsHeight_ + ERZ + padding, cellText(TXT), Align::Start,
          Align::Start);
 }
@@ -181,7 +185,7 @@ void clsTABELLE::drawCell(int column, float x, float y, const QString& text) {
 }
 
 void clsTABELLE::TEXT(double X, double Y, const QString& text, Align ARX, Align ARY) {
-    drawLevelText(user_, surface(), fonts_, tableText, {X, Y}, text, ARX, ARY);
+    drawLevelText(user_, surface(), fonts_, tableText, {X, Y}, text, ARX, ARY, &reportedCauses_);
 }
 
 } // namespace velmora

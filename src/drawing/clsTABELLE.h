@@ -111,6 +111,8 @@ private:
     float bodyHeight_ = 0;
     float statisticsHeight_ = 0;
     std::vector<Statistics> statistics_;
+    /// What the texts of the current drawing have reported.
+    std::vector<QString> reportedCauses_;
 };
 
 } // namespace velmora

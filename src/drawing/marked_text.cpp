@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -104,14 +106,28 @@ bool fits(const QRectF& window, const Placement& place, QSizeF size) {
            within(place.anchor.y(), window.top(), window.bottom(), size.height(), place.vertical);
 }
 
+/// Whether no text that shares `causes` has reported this one; it counts as reported from now on. Every group without
+/// a comma gives the same box, so one box stands for all of them.
+bool isNewCause(std::vector<QString>* causes, const QString& cause) {
+    if (!causes)
+        return true;
+    if (std::ranges::find(*causes, cause) != causes->end())
+        return false;
+    causes->push_back(cause);
+    return true;
+}
+
 } // namespace
 
 void drawLevelText(User& user, Surface& surface, const FontSet& fonts, const TextRules& rules, QPointF anchor,
-                   const QString& text, Align horizontal, Align vertical) {
+                   const QString& text, Align horizontal, Align vertical, std::vector<QString>* causes) {
     Guard guard(user, rules.title, prefix::error);
+    if (causes)
+        guard.reportEachCauseOnce(*causes);
     guard.step([&] {
         const Placement place{anchor, horizontal, vertical};
-        if (drawPieces(surface, fonts, rules, place, measure(surface, text), text) == MarkupFault::MissingComma)
+        if (drawPieces(surface, fonts, rules, place, measure(surface, text), text) == MarkupFault::MissingComma &&
+            isNewCause(causes, QStringLiteral("{,}")))
             user.ask({.title = rules.title, .text = prefix::error + QString("0\n"), .buttons = Buttons::OkCancel});
     });
 }

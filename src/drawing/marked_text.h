@@ -33,8 +33,10 @@ inline constexpr TextRules pageText{.title = tableText.title, .spacesCodesOnPape
 inline constexpr TextRules diagramText{.title = "Text", .raisesGreek = true, .drawsMarkers = true};
 
 /// The level text of grid headers, tables and the page header and footer. Malformed markup ends the text with one box.
+/// The texts of one drawing may share `causes`, so that a fault that repeats from cell to cell shows one box.
 void drawLevelText(User& user, Surface& surface, const FontSet& fonts, const TextRules& rules, QPointF anchor,
-                   const QString& text, Align horizontal = Align::Start, Align vertical = Align::Start);
+                   const QString& text, Align horizontal = Align::Start, Align vertical = Align::Start,
+                   std::vector<QString>* causes = nullptr);
 
 /// The text of a diagram, turned counter-clockwise by `angle` degrees. A number with an exponent is shown as a power
 /// of ten. The text is drawn only when `anchor` lies inside `window`, widened by 1 mm and narrowed by the text.

@@ -191,6 +191,20 @@ TEST_F(Table, RowHeightIsTakenFromTheFontOnlyOnce) {
     }
 }
 
+TEST_F(Table, AFaultThatRepeatsFromCellToCellShowsOneBoxPerDrawing) {
+    setColumns(2, CellAlignment::Left);
+    const TABELLENMATRIX body{{"a{g", "a{g"}, {"a{g", "b{t,x}"}, {"b{t,x}", "c"}};
+    const QString title = "Sub TEXT, Klassenmodul clsGRAFIK: ";
+    const std::vector<QString> once{title + "QX-Error: 0\n", title + "QX-Error: 5\nUngültiger Wert: b{t,x}"};
+    table.TABELLE(body, Body);
+    EXPECT_EQ(user.messages(), once);
+    EXPECT_THAT(surface.texts(), ElementsAre("a", "a", "a", "b", "b", "c"));
+
+    user.boxes.clear();
+    table.TABELLE(body, Body);
+    EXPECT_EQ(user.messages(), once);
+}
+
 TEST_F(Table, MissingSettingsAreReported) {
     surface.name = "picBILD31";
     table.TABELLE({{"a"}});

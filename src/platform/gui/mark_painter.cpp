@@ -52,10 +52,15 @@ public:
     }
 
     void paint(const Marks& marks) {
-        for (const Mark& mark : marks) {
-            if (pen_ != mark.pen)
-                takePen(mark.pen);
-            std::visit([this](const auto& shape) { paint(shape); }, mark.shape);
+        for (auto mark = marks.begin(); mark != marks.end();) {
+            if (pen_ != mark->pen)
+                takePen(mark->pen);
+            if (isStroke(*mark)) {
+                mark = paintStrokes(mark, marks.end());
+            } else {
+                std::visit([this](const auto& shape) { paint(shape); }, mark->shape);
+                ++mark;
+            }
         }
     }
 
@@ -100,6 +105,34 @@ private:
                                 same(point.y(), before.y()) || same(point.y(), after.y()));
         }
         return polygon;
+    }
+
+    /// A single straight line in a solid pen, which looks the same whether it is painted alone or with others.
+    static bool isStroke(const Mark& mark) {
+        const auto* polyline = std::get_if<shape::Polyline>(&mark.shape);
+        return polyline && polyline->points.size() == 2 && mark.pen.style == LineStyle::Solid;
+    }
+
+    /// Paints the strokes from `first` on that share its pen in one go: the painter's work on each call would
+    /// otherwise cost far more than the line itself, and sketches draw thousands of them one by one.
+    /// A fine level or upright stroke lies on whole pixels already; smoothing its edges would only cost time.
+    Marks::const_iterator paintStrokes(Marks::const_iterator first, Marks::const_iterator end) {
+        slanted_.clear();
+        onPixels_.clear();
+        const bool fine = raster_ && width_ <= raster_->finestLine;
+        auto mark = first;
+        for (; mark != end && mark->pen == first->pen && isStroke(*mark); ++mark) {
+            const QPolygonF ends = onDevice(std::get<shape::Polyline>(mark->shape).points);
+            const bool onGrid = ends.first().x() == ends.last().x() || ends.first().y() == ends.last().y();
+            (fine && onGrid ? onPixels_ : slanted_).emplace_back(ends.first(), ends.last());
+        }
+        painter_.drawLines(slanted_.data(), static_cast<int>(slanted_.size()));
+        if (!onPixels_.empty()) {
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            painter_.drawLines(onPixels_.data(), static_cast<int>(onPixels_.size()));
+            painter_.setRenderHint(QPainter::Antialiasing);
+        }
+        return mark;
     }
 
     void paint(const shape::Polyline& polyline) {
@@ -172,6 +205,8 @@ private:
     QColor colour_;
     /// Of the pen, in the device's units.
     double width_ = 1;
+    std::vector<QLineF> slanted_;
+    std::vector<QLineF> onPixels_;
 };
 
 } // namespace

@@ -166,6 +166,30 @@ TEST(Picture, DoubleRulesStayTwoSharpLinesWhereverTheyLie) {
         }
 }
 
+TEST(Picture, StrokesPaintedTogetherStillCoverEachOtherInTheirOrder) {
+    Picture picture({20, 20});
+    const auto stroke = [&](Colour colour, QPointF from, QPointF to) {
+        picture.pen.colour = colour;
+        picture.line(from, to);
+    };
+    // Level, upright and slanted strokes in turn, each pen in two runs.
+    for (const Colour colour : {colour::red, colour::blue}) {
+        stroke(colour, {2, 10}, {18, 10});
+        stroke(colour, {10, 2}, {10, 18});
+        stroke(colour, {2, 2}, {18, 18});
+    }
+    stroke(colour::red, {2, 5}, {18, 5});
+    stroke(colour::green, {2, 5.1}, {18, 5.1});
+
+    const QImage image = picture.image(2);
+    const auto at = [&](double x, double y) { return toColour(image.pixelColor(x * 7.56, y * 7.56)); };
+    EXPECT_EQ(at(5, 10), colour::blue);
+    EXPECT_EQ(at(10, 15), colour::blue);
+    EXPECT_EQ(at(10, 10), colour::blue);
+    EXPECT_EQ(at(15.02, 15.02), colour::blue);
+    EXPECT_EQ(at(8, 5.05), colour::green);
+}
+
 TEST(PictureWidget, KeepsItsDrawingAndShowsEveryChange) {
     PictureWidget page;
     page.resizePixels({378, 189});
