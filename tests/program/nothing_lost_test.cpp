@@ -168,7 +168,7 @@ protected:
         EXPECT_EQ(saved.content, finding.workingCopy.content);
         restoreProject();
         std::cout << command.name << ", killed before change " << at << " of " << reference.changes << ": "
-                  << finding.state.toStdString() << '\n';
+                  << finding.state.toStdString() << std::endl;
         return finding.whole && finding.state != "mixed" && recovered.content == finding.workingCopy.content &&
                saved.content == finding.workingCopy.content;
     }
@@ -216,7 +216,7 @@ TEST_F(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSuccee
                 EXPECT_LE(boxes, 4);
                 const Finding finding = examine(reference);
                 std::cout << command.name << ", fault from change " << at << ": " << boxes << " boxes, "
-                          << finding.state.toStdString() << '\n';
+                          << finding.state.toStdString() << std::endl;
 
                 // Once the files can be written again, the command does what it would have done, and nothing is lost.
                 arm(false);
@@ -232,6 +232,25 @@ TEST_F(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSuccee
                 restoreProject();
             }
     }
+}
+
+TEST_F(NothingLost, ASaveThatFailsAtTheEndKeepsTheProgramOpenUntilTheProjectCanBeWritten) {
+    const Reference reference = referenceOf(commands[2]);
+    QProcess& program = startWith({.kind = Fault::ReadOnlyFolder, .at = 1, .folder = parentFolder(projectDatabase())});
+    calculateAndClose(program);
+    arm();
+    press("alt+d b");
+    ASSERT_TRUE(answerUnlessEnded(program, "&Beenden"));
+    ASSERT_TRUE(answerUnlessEnded(program, "&Speichern"));
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    EXPECT_EQ(stateOf(projectDatabase()).content, reference.project[0].content);
+
+    arm(false);
+    press("alt+d b");
+    ASSERT_TRUE(answerUnlessEnded(program, "&Beenden"));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    EXPECT_EQ(stateOf(projectDatabase()).content, reference.project[1].content);
+    EXPECT_FALSE(QFile::exists(workingCopy()));
 }
 
 } // namespace
