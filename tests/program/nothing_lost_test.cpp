@@ -157,8 +157,9 @@ protected:
         QProcess& program = startWith({.kind = Fault::Kill, .at = at});
         command.prepare(program);
         arm();
-        if (perform(command, program))
-            killNow(program);
+        const bool outlived = perform(command, program);
+        EXPECT_FALSE(outlived) << "The program outlived its moment.";
+        killNow(program);
         const Finding finding = examine(reference);
 
         // The work of the killed run comes back, and the end of that run saves it into the project.
@@ -169,8 +170,8 @@ protected:
         restoreProject();
         std::cout << command.name << ", killed before change " << at << " of " << reference.changes << ": "
                   << finding.state.toStdString() << std::endl;
-        return finding.whole && finding.state != "mixed" && recovered.content == finding.workingCopy.content &&
-               saved.content == finding.workingCopy.content;
+        return !outlived && finding.whole && finding.state != "mixed" &&
+               recovered.content == finding.workingCopy.content && saved.content == finding.workingCopy.content;
     }
 };
 
@@ -215,6 +216,10 @@ TEST_F(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSuccee
                 // Each box reports one step of the command that failed.
                 EXPECT_LE(boxes, 4);
                 const Finding finding = examine(reference);
+                if (at == 1) {
+                    EXPECT_GE(boxes, 1) << "The failure went unreported.";
+                    EXPECT_EQ(finding.state, "before");
+                }
                 std::cout << command.name << ", fault from change " << at << ": " << boxes << " boxes, "
                           << finding.state.toStdString() << std::endl;
 

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <limits>
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -109,8 +108,8 @@ bool fails(const std::string& path, Change change) {
     const Settings& run = settings();
     if (run.folder.empty() || !below(path) || ::access(run.armed.c_str(), F_OK) != 0)
         return false;
-    const std::int64_t count =
-        run.counter ? std::atomic_ref(*run.counter).fetch_add(1) + 1 : std::numeric_limits<std::int64_t>::min();
+    static std::int64_t uncounted = 0;
+    const std::int64_t count = std::atomic_ref(run.counter ? *run.counter : uncounted).fetch_add(1) + 1;
     if (run.at <= 0 || count < run.at)
         return false;
     switch (run.kind) {
