@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <iostream>
 #include <span>
 
@@ -190,9 +191,14 @@ TEST_F(NothingLost, AKillAtAnyChangeLeavesWholeDatabasesAndTheWorkIsOfferedAgain
     }
 
     int passed = 0;
+    // Each command's kills fall into equal stretches of its changes, one kill at a random change of each stretch.
+    const auto stretches = static_cast<qint64>((count + std::ssize(commands) - 1) / std::ssize(commands));
     for (int kill = 0; kill < count; ++kill) {
         const auto index = static_cast<std::size_t>(kill) % commands.size();
-        const qint64 at = 1 + moments.bounded(references[index].changes);
+        const qint64 stretch = kill / std::ssize(commands);
+        const double changes = static_cast<double>(references[index].changes);
+        const auto at = std::min(references[index].changes,
+                                 1 + static_cast<qint64>((stretch + moments.generateDouble()) * changes / stretches));
         SCOPED_TRACE(std::string(commands[index].name) + ", killed before change " + std::to_string(at));
         passed += killDuring(commands[index], references[index], at) ? 1 : 0;
     }
