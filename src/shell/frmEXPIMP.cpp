@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QStorageInfo>
 
+#include <optional>
+
 namespace velmora {
 namespace {
 
@@ -169,6 +171,14 @@ void frmEXPIMP::exchange(Connection& source, const QListWidget& from, Connection
 void frmEXPIMP::UEBERTRAGEN(Connection& source, const QListWidget& list, Connection& target) {
     const Hourglass hourglass;
     Guard guard = plainGuard(run_.user, dialogTitle);
+    // The records arrive together as the transfer ends, so that a killed run leaves the target as it was.
+    std::optional<Transaction> transfer;
+    guard.step([&] { transfer.emplace(target); });
+    // Under a guard of its own, because the records copied before a Cancel stay.
+    const auto commit = [&] {
+        if (transfer)
+            plainGuard(run_.user, dialogTitle).step([&] { transfer->commit(); });
+    };
     Answer answer = Answer::Ok;
     for (const RecordId id : selectedRecords(list)) {
         guard.step([&] {
@@ -181,8 +191,9 @@ void frmEXPIMP::UEBERTRAGEN(Connection& source, const QListWidget& list, Connect
                 copyRecord(source, id, target);
         });
         if (answer == Answer::Cancel)
-            return;
+            return commit();
     }
+    commit();
 }
 
 void frmEXPIMP::done(int result) {

@@ -8,6 +8,8 @@
 
 #include <QAction>
 
+#include <optional>
+
 namespace velmora {
 namespace {
 
@@ -63,6 +65,15 @@ void frmMAIN::mnuBERECHNEN_Click() {
 void frmMAIN::mnuNEUBERECHNEN_Click() {
     Guard guard = guardOf("mnuNEUBERECHNEN");
     LongOperation operation(*this, progressBar(), run.user);
+    // The command's writes take effect together as it ends, so that a killed run leaves the former results.
+    std::optional<Transaction> command;
+    guard.step([&] { command.emplace(run.cnnX); });
+    // Under a guard of its own, because what was written before a Cancel stays. Pages must not show results that
+    // were not stored.
+    const auto commit = [&] {
+        if (command && !guardOf("mnuNEUBERECHNEN").step([&] { command->commit(); }))
+            closePages();
+    };
     RecordId id = 0;
     bool calculated = false;
     guard.step([&] {
@@ -71,7 +82,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
     });
     guard.step([&] { calculated = clsBERECHNEN(run, progressBar()).BERECHNUNG(); });
     if (!calculated)
-        return;
+        return commit();
     BOGEAENDERT = true;
 
     const bool settingsStored = guard.step([&] { loadPages(PageId::ResultSketch); });
@@ -80,6 +91,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
     // Only now: a page that loads while BONEU is true stores its default diagram settings.
     if (settingsStored)
         guard.step([&] { run.cnnX.update("A1", {{"BONEU", false}}, {{"ID", id}}); });
+    commit();
     guard.step([&] { operation.finish(); });
 }
 

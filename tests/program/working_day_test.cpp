@@ -94,9 +94,14 @@ TEST_F(WorkingDay, ARecordIsEnteredCalculatedPrintedAndFoundAgain) {
     EXPECT_EQ(dumpOf(saved, "SELECT KEN,AKT+0 FROM E1 ORDER BY KEN"), "ANKER|0;MAUER|1;PFAHL|0;WAND|0");
     EXPECT_EQ(results(saved), results(reference.db));
 
+    // The record and its results are back: the stored results, and the input pages drawn from the stored input.
     openLastProject();
     press("alt+a b");
     EXPECT_TRUE(shownPage() == result);
+    press("alt+a e");
+    EXPECT_TRUE(shownPage() == pages[0]);
+    press("Prior");
+    EXPECT_TRUE(shownPage() == pages[1]);
 }
 
 TEST_F(WorkingDay, ClosingLeadsToTheFrameProgramAndFromThereIntoANewProject) {

@@ -1,0 +1,168 @@
+#include "program/faulty_run.h"
+
+#include "platform/files.h"
+#include "platform/system.h"
+
+#include <QFile>
+
+#include <csignal>
+
+namespace velmora {
+namespace {
+
+constexpr const char* kindNames[]{"kill", "full", "readonly"};
+constexpr const char* info = "Info zu VELMORA";
+
+QString armFile(const QTemporaryDir& folder) {
+    return folder.filePath("armed");
+}
+
+QString counterFile(const QTemporaryDir& folder) {
+    return folder.filePath("counter");
+}
+
+} // namespace
+
+FaultyRun::FaultyRun() {
+    // The first start makes the example project.
+    QProcess& first = openLastProject();
+    press("alt+d b");
+    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
+    installedProject_ = readFile(projectDatabase());
+}
+
+QString FaultyRun::workingCopy() const {
+    return root + "/BENUTZER/" + loginName() + "/VELMORA.mdb";
+}
+
+QProcess& FaultyRun::startWith(const Fault& fault) {
+    arm(false);
+    replaceFile(counterFile(faults_), QByteArray(sizeof(qint64), '\0'));
+
+    const QProcessEnvironment plain = environment;
+    environment.insert("LD_PRELOAD", FAULTS_LIBRARY);
+    environment.insert("FAULTS_FOLDER", fault.folder.isEmpty() ? root : fault.folder);
+    environment.insert("FAULTS_ARMED", armFile(faults_));
+    environment.insert("FAULTS_COUNTER", counterFile(faults_));
+    environment.insert("FAULTS_AT", QString::number(fault.at));
+    environment.insert("FAULTS_KIND", kindNames[fault.kind]);
+    // The sanitizers' library would rather come first.
+    environment.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    QProcess& program = openLastProject();
+    environment = plain;
+    return program;
+}
+
+void FaultyRun::arm(bool armed) {
+    if (armed)
+        replaceFile(armFile(faults_), {});
+    else
+        QFile::remove(armFile(faults_));
+}
+
+qint64 FaultyRun::changesCounted() const {
+    qint64 count = 0;
+    const QByteArray counter = readFile(counterFile(faults_));
+    std::memcpy(&count, counter.constData(), std::min<qsizetype>(counter.size(), sizeof count));
+    return count;
+}
+
+bool FaultyRun::awaitUnlessEnded(QProcess& program, const QString& what, const std::function<bool()>& condition) {
+    const auto ended = [&] { return program.waitForFinished(10) || program.state() == QProcess::NotRunning; };
+    await(what, [&] { return ended() || condition(); });
+    return !ended();
+}
+
+bool FaultyRun::awaitWindowUnlessEnded(QProcess& program, const QString& title) {
+    return awaitUnlessEnded(program, "the window " + title, [&] { return activeWindow() == title; });
+}
+
+bool FaultyRun::awaitIdleUnlessEnded(QProcess& program) {
+    const bool alive = awaitUnlessEnded(program, "the end of the command", [&] {
+        press("alt+question i");
+        return activeWindow() == info;
+    });
+    return alive && answerUnlessEnded(program, info) && awaitWindowUnlessEnded(program, mainWindow);
+}
+
+bool FaultyRun::finishCommand(QProcess& program, int* boxes) {
+    QString before;
+    const bool alive = awaitUnlessEnded(program, "the end of the command", [&] {
+        const QString window = activeWindow();
+        if (boxes && window != before && window != mainWindow && window != info && !window.isEmpty())
+            ++*boxes;
+        before = window;
+        if (window == mainWindow) {
+            press("alt+question i");
+            return activeWindow() == info;
+        }
+        if (!window.isEmpty())
+            press("Return");
+        return false;
+    });
+    return alive && answerUnlessEnded(program, info) && awaitWindowUnlessEnded(program, mainWindow);
+}
+
+bool FaultyRun::answerUnlessEnded(QProcess& program, const QString& box, const QString& key) {
+    if (!awaitWindowUnlessEnded(program, box))
+        return false;
+    // A box that has only just come up may not take keys yet. The answer may end the program.
+    bool pressed = false;
+    return awaitUnlessEnded(program, "the answer to " + box,
+                            [&] {
+                                if (activeWindow() != box)
+                                    return true;
+                                press(key);
+                                pressed = true;
+                                return false;
+                            }) ||
+           pressed;
+}
+
+void FaultyRun::killNow(QProcess& program) {
+    if (program.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    program.waitForFinished(-1);
+}
+
+DatabaseState FaultyRun::stateOf(const QString& database) {
+    // A copy, so that opening it, which completes or undoes what a killed writer began, changes nothing on disk.
+    const QTemporaryDir aside;
+    const QString copy = aside.filePath("copy.mdb");
+    for (const QString ending : {"", "-journal"})
+        if (QFile::exists(database + ending))
+            QFile::copy(database + ending, copy + ending);
+
+    Connection connection(copy);
+    DatabaseState state{.integrity = connection.query("PRAGMA integrity_check")[0][0].toText()};
+    for (const QString& table : connection.tables()) {
+        const auto columns = static_cast<int>(connection.columns(table).size());
+        QStringList order;
+        for (int column = 1; column <= columns; ++column)
+            order << QString::number(column);
+        state.content += table + ": " + dumpOf(connection, "SELECT * FROM [" + table + "] ORDER BY " + order.join(','));
+        state.content += '\n';
+    }
+    return state;
+}
+
+DatabaseState FaultyRun::recover() {
+    QProcess& program = start(root + "/KARVEST", {"--start"});
+    // The only question at the start.
+    EXPECT_TRUE(answerUnlessEnded(program, "VELMORA"));
+    awaitWindow(mainWindow);
+    awaitIdle();
+    const DatabaseState kept = stateOf(workingCopy());
+
+    press("alt+d b");
+    EXPECT_TRUE(answerUnlessEnded(program, "&Beenden"));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    EXPECT_FALSE(QFile::exists(workingCopy()));
+    return kept;
+}
+
+void FaultyRun::restoreProject() {
+    replaceFile(projectDatabase(), installedProject_);
+}
+
+} // namespace velmora

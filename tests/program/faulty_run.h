@@ -1,0 +1,67 @@
+#pragma once
+
+#include "program/installed_program.h"
+
+#include <QTemporaryDir>
+
+namespace velmora {
+
+/// What befalls the program at a change to its files, counted from the moment it is armed. See faults/file_faults.cpp.
+struct Fault {
+    enum Kind { Kill, FullDisk, ReadOnlyFolder };
+    Kind kind = Kill;
+    /// The first change that the fault strikes, counted from 1; 0 strikes none.
+    qint64 at = 0;
+    /// For a read-only folder: the folder. Otherwise the fault strikes all the program's own files.
+    QString folder;
+};
+
+/// What SQLite makes of a database file, with the journal that lies beside it.
+struct DatabaseState {
+    QString integrity;
+    /// Every row of every table, in an order of their own: equal contents give equal texts.
+    QString content;
+};
+
+/// The installed programs with the example project. The program can be started with a fault, which strikes once it is
+/// armed, and what then lies on disk can be read without touching it.
+class FaultyRun : public InstalledProgram {
+protected:
+    FaultyRun();
+
+    QString projectDatabase() const { return root + "/PROJEKTE/BEISPIEL/VELMORA.mdb"; }
+    QString workingCopy() const;
+
+    /// Starts the program on the example project, which must hold no interrupted work, and waits until it is idle.
+    QProcess& startWith(const Fault& fault);
+    /// From now on the fault counts changes, and strikes when its moment comes. Disarming it frees the disk again.
+    void arm(bool armed = true);
+    /// The changes counted since the program started.
+    qint64 changesCounted() const;
+
+    /// Waits until `condition` holds or the program has ended, and tells whether it still lives.
+    bool awaitUnlessEnded(QProcess& program, const QString& what, const std::function<bool()>& condition);
+    bool awaitWindowUnlessEnded(QProcess& program, const QString& title);
+    /// The program has finished its command once it opens its info box.
+    bool awaitIdleUnlessEnded(QProcess& program);
+    /// Answers every box with Return until the program is idle; false once it has ended. Counts the boxes.
+    bool finishCommand(QProcess& program, int* boxes = nullptr);
+    /// Waits for the box and presses the key until the box is gone; false once the program has ended.
+    bool answerUnlessEnded(QProcess& program, const QString& box, const QString& key = "Return");
+    void killNow(QProcess& program);
+
+    static DatabaseState stateOf(const QString& database);
+
+    /// Starts the program again: it must offer the interrupted work, which is then kept and saved into the project at
+    /// the end. Returns the state of the working copy that it went on with.
+    DatabaseState recover();
+
+    /// Puts the example project back as it was installed.
+    void restoreProject();
+
+private:
+    QTemporaryDir faults_;
+    QByteArray installedProject_;
+};
+
+} // namespace velmora
