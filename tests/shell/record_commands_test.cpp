@@ -72,7 +72,7 @@ TEST_F(RecordCommands, WithoutAMarkTheKeysChooseFromTheTopOfTheList) {
     start();
     db().execute("UPDATE E1 SET AKT=0");
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(testing::Message() << "key " << key);
         inNextDialog([key](QDialog& dialog) {
             QListWidget& list = listIn(dialog);
             // As the dialog opens on a desktop: the list takes the focus, and its first entry becomes current.
