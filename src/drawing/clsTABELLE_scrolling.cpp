@@ -10,8 +10,10 @@ void clsTABELLE::chooseRows(int rows) {
     EEZ = 0;
     ELZ = rows - 1;
     if (EYBALKEN && surface().medium() == Medium::Paper) {
-        if (EYBALKEN->shown())
-            scrollTo(rows, rowsThatFit(rows, blockHeight(1), static_cast<float>(EYBALKEN->area().height())));
+        // Paper prints what the screen shows: the bar begins just below the header and ends at the bottom margin.
+        if (const QRectF bar = EYBALKEN->area(); EYBALKEN->shown())
+            scrollTo(rows, rowsThatFit(rows, static_cast<float>(bar.top() - ruleGap) + ERZ + EZH,
+                                       static_cast<float>(bar.bottom())));
     } else if (EYBALKEN) {
         const auto pictureHeight = static_cast<float>(surface().size().height());
         const bool atTop = EYBALKEN->value() == 0;

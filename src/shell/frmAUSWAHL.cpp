@@ -6,6 +6,7 @@
 #include "shell/tag.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 
 namespace velmora {
@@ -13,6 +14,27 @@ namespace {
 
 constexpr int idRole = Qt::UserRole;
 constexpr int commentRole = Qt::UserRole + 1;
+
+/// Without a marked record the list opens with nothing chosen while its first entry is current, and a key that
+/// leads to the current entry would choose nothing. Here every key that moves through the list chooses.
+class RecordList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool noChoice = selectedItems().isEmpty();
+        QListWidget::keyPressEvent(event);
+        if (noChoice && selectedItems().isEmpty() && currentItem() && movesThroughTheList(event->key()))
+            currentItem()->setSelected(true);
+    }
+
+private:
+    static bool movesThroughTheList(int key) {
+        return key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Up || key == Qt::Key_Down ||
+               key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    }
+};
 
 Bilingual captionFor(const QString& request) {
     if (request == tag::select)
@@ -28,7 +50,7 @@ Bilingual captionFor(const QString& request) {
 
 frmAUSWAHL::frmAUSWAHL(RunContext& run, QString& Tag, Workspace& workspace)
     : FixedDialog(workspace.window(), "frmAUSWAHL", run.text(captionFor(Tag)), {2565, 4560}, 11.25), run_(run),
-      tag_(Tag), lstKEN_(add<QListWidget>(this, "lstKEN", {240, 330, 2070, 2865})) {
+      tag_(Tag), lstKEN_(add<RecordList>(this, "lstKEN", {240, 330, 2070, 2865})) {
     move(workspace.window()->pos() + QPoint(workspace.width() / 5, std::max(0, workspace.height() - height()) / 3));
 
     lstKEN_->setUniformItemSizes(true);

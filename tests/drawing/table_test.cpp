@@ -170,15 +170,17 @@ TEST_F(Table, ScrollBarAppearsForALongBodyAndChoosesItsRows) {
     EXPECT_EQ(errorOf([&] { drawCounting(tooLow, 20); }), Error::InvalidProperty);
 }
 
-TEST_F(Table, PaperShowsTheRowsThatFitTheShownBarAndAllRowsWithoutIt) {
+TEST_F(Table, PaperShowsTheRowsInViewOnScreenAndAllRowsWithoutTheBar) {
     Recorder paper({297, 210}, Medium::Paper);
     EXPECT_EQ(drawCounting(paper, 10), "0 1 2 3 4 5 6 7 8 9");
 
-    // Seven rows with their margins take 30 of the bar's 33.5 mm; an eighth would take 34.
-    drawCounting(surface, 20);
-    EXPECT_EQ(drawCounting(paper, 20), "0 1 2 3 4 5 6");
+    // On screen the rows stand on the lines 16, 20, ... 44, below which 45 mm are free: eight rows are in view,
+    // and paper must not lose the last of them at the top of the bar, nor the first at its bottom.
+    EXPECT_EQ(drawCounting(surface, 20), "0 1 2 3 4 5 6 7");
+    EXPECT_EQ(drawCounting(paper, 20), "0 1 2 3 4 5 6 7");
     bar.setValue(10'000);
-    EXPECT_EQ(drawCounting(paper, 20), "13 14 15 16 17 18 19");
+    EXPECT_EQ(drawCounting(surface, 20), "12 13 14 15 16 17 18 19");
+    EXPECT_EQ(drawCounting(paper, 20), "12 13 14 15 16 17 18 19");
 }
 
 TEST_F(Table, RowHeightIsTakenFromTheFontOnlyOnce) {

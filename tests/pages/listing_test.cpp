@@ -157,9 +157,10 @@ TEST(IterationTable, ScrollsFrom29PassesOn) {
         bool scrolls;
         std::pair<int, int> screen, paper;
     };
-    // 29 rows fit the picture and 28 the height of the scroll bar, which is the measure on paper.
-    for (const Case& each : {Case{28, 0, false, {0, 27}, {0, 27}}, Case{29, 0, true, {0, 28}, {0, 27}},
-                             Case{60, 2500, true, {8, 36}, {8, 35}}, Case{60, 10000, true, {31, 59}, {32, 59}}}) {
+    // Rows stand 3.6 mm apart from 7 + 9.2 + 1 + 3.6 = 20.8 mm down; 125 - 2.5 mm hold 29 of them. The bar
+    // appears once their frame would reach into the bottom margin, and paper prints the rows in view on screen.
+    for (const Case& each : {Case{28, 0, false, {0, 27}, {0, 27}}, Case{29, 0, true, {0, 28}, {0, 28}},
+                             Case{60, 2500, true, {8, 36}, {8, 36}}, Case{60, 10000, true, {31, 59}, {31, 59}}}) {
         SCOPED_TRACE(testing::Message() << each.passes << " passes at " << each.position);
         TestDocument test;
         addPasses(test, test.add(examplePile()), each.passes);

@@ -2,6 +2,8 @@
 
 #include "shell/shell_run.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -64,6 +66,28 @@ TEST_F(RecordCommands, SelectMarksOneRecordOrNone) {
     choose("mnuAUSWAHL");
     EXPECT_EQ(dump(marked), "");
     EXPECT_EQ(recordsPanel(), "-|");
+}
+
+TEST_F(RecordCommands, WithoutAMarkTheKeysChooseFromTheTopOfTheList) {
+    start();
+    db().execute("UPDATE E1 SET AKT=0");
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp}) {
+        SCOPED_TRACE(testing::Message() << "key " << key);
+        inNextDialog([key](QDialog& dialog) {
+            QListWidget& list = listIn(dialog);
+            // As the dialog opens on a desktop: the list takes the focus, and its first entry becomes current.
+            QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(&list, &focus);
+            EXPECT_THAT(list.selectedItems(), IsEmpty());
+            QTest::keyClick(&list, key);
+            EXPECT_THAT(list.selectedItems(), ElementsAre(list.item(0)));
+            EXPECT_EQ(list.toolTip(), "Süd");
+            QTest::keyClick(&list, Qt::Key_Return);
+        });
+        choose("mnuAUSWAHL");
+        EXPECT_EQ(dump(marked), "W1");
+        db().execute("UPDATE E1 SET AKT=0");
+    }
 }
 
 TEST_F(RecordCommands, LeavingTheListAnyOtherWayChangesNothing) {
