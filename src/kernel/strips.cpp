@@ -64,8 +64,11 @@ std::vector<Boundary> boundariesOf(const ResultingPressures& pressures, float HH
         add(std::min(toSingle(double{boundaries.back().ZPS} + DEZMAX), nextPoint()));
     } while (boundaries.back().ZPS < HH);
 
-    for (const Side side : sides)
-        boundaries.back().earth[side].below = {};
+    // Nothing below the toe: also at the first boundary, when the toe lies at the top of the grid.
+    for (Boundary& boundary : boundaries)
+        if (boundary.ZPS >= HH)
+            for (const Side side : sides)
+                boundary.earth[side].below = {};
     return boundaries;
 }
 

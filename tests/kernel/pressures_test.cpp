@@ -141,6 +141,17 @@ TEST(Strips, ABoundaryJustAboveTheToeHasTheTrueValues) {
     EXPECT_NEAR(sum, -45 + 13.5, 1e-4);
 }
 
+TEST(Strips, NothingActsBelowAToeAtTheHead) {
+    // With h = 0 every boundary lies at the toe, the first one too: none may show the 5 just below the head.
+    RecordInput input = levelGround();
+    input.earth.rightActive = uniform(0, 10, {5, 1});
+    input.settings.H0 = 0;
+    input.settings.H2 = 0;
+    Calculation calculation(input);
+    ASSERT_TRUE(calculation.succeeded);
+    EXPECT_EQ(calculation.dump("SELECT DISTINCT ZPS,EH,EV FROM A2 WHERE OU=1"), "0|0|0");
+}
+
 TEST(Strips, ToeShearDoesNotDependOnTheStripHeight) {
     // Left -45 - 15 - 30, right 24 + 25 + 55, head 50.
     RecordInput input = levelGround();
