@@ -1,0 +1,109 @@
+// Whole records, as a damaged or hand-edited project could hold them: through the calculation and onto the pages.
+
+#include "checks.h"
+#include "fuzz_input.h"
+#include "kernel/clsBERECHNEN.h"
+#include "pages/document.h"
+#include "store/record_io.h"
+#include "support/test_run.h"
+
+#include <QCoreApplication>
+
+namespace velmora::fuzz {
+namespace {
+
+/// The database holds no infinity or NaN, so neither does a record read from it.
+float storable(FuzzInput& in) {
+    const float number = in.number();
+    return std::isfinite(number) ? number : 3.4e38F;
+}
+
+template <typename Code>
+Code codeOf(FuzzInput& in, int highest) {
+    return static_cast<Code>(in.upTo(highest + 1) - 1);
+}
+
+PressureLine lineOf(FuzzInput& in) {
+    PressureLine line;
+    for (int count = in.upTo(6); count > 0; --count) {
+        PressurePoint& point = line.emplace_back();
+        point.depth = storable(in);
+        point.above = {storable(in), storable(in)};
+        point.below = in.byte() % 2 ? point.above : Pressure{storable(in), storable(in)};
+    }
+    return line;
+}
+
+RecordInput recordOf(FuzzInput& in) {
+    RecordInput input;
+    input.body = {.BVERF = codeOf<Method>(in, 1),
+                  .EBERA = codeOf<PressureRule>(in, 2),
+                  .EBERP = codeOf<PressureRule>(in, 2),
+                  .PHI = storable(in),
+                  .B = storable(in),
+                  .L = storable(in),
+                  .A = storable(in),
+                  .GA = storable(in)};
+    input.loads = {storable(in), storable(in), storable(in)};
+    for (int count = in.upTo(3); count > 0; --count)
+        input.anchors.push_back({storable(in), storable(in), storable(in)});
+    for (const Distribution key : distributions)
+        input.earth[key] = lineOf(in);
+    for (const Side side : sides)
+        input.water[side] = lineOf(in);
+    CalculationSettings& settings = input.settings;
+    settings.KREG = codeOf<Criterion>(in, 3);
+    settings.KRIT = codeOf<Iteration>(in, 2);
+    for (float* member : {&settings.DE, &settings.ETAG, &settings.ZULEB, &settings.H0, &settings.HD, &settings.DELH,
+                          &settings.H2, &settings.DELH2, &settings.KAA1, &settings.KAA2, &settings.KAP1, &settings.KAP2,
+                          &settings.DEZMAX, &settings.Z1, &settings.Z2})
+        *member = storable(in);
+    return input;
+}
+
+/// A record of the fuzz input as the marked one of a new project, calculated.
+struct CalculatedRecord : TestRun {
+    explicit CalculatedRecord(Bytes bytes) {
+        FuzzInput in(bytes);
+        const RecordInput input = recordOf(in);
+        // Codes from the input are no numbers: each one answers a question in turn, and then all are OK.
+        while (!in.atEnd())
+            user.answers.push_back(in.byte() % 2 ? Answer::Ok : Answer::Cancel);
+        limitBoxes(user, 20);
+        id = addRecord(db, "FUZZ", "", input);
+        resetResultHeader(db, id);
+        calculated = clsBERECHNEN(run, progress).BERECHNUNG();
+        requireFiniteStore(db, {projectTables.begin(), projectTables.end()});
+        if (calculated)
+            require(!db.query("SELECT 1 FROM A2 WHERE ID=?", {id}).empty(), "a calculation stored no pressures");
+    }
+
+    RecordId id = 0;
+    bool calculated = false;
+};
+
+} // namespace
+
+void kernelEntry(Bytes input) {
+    const CalculatedRecord record(input);
+}
+
+void pagesEntry(Bytes input) {
+    CalculatedRecord record(input);
+    Workspace workspace;
+    workspace.resize(1200, 750);
+    workspace.show();
+    NoMainWindow commands;
+    NoProgress progress;
+    {
+        Document document(record.run, workspace, commands, progress);
+        for (int number = 1; number <= pageCount; ++number)
+            document.load(static_cast<PageId>(number));
+        requireFiniteStore(record.db, {projectTables.begin(), projectTables.end()});
+        for (Page* page : document.pages())
+            workspace.unload(*page);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace velmora::fuzz
