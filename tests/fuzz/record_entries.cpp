@@ -61,17 +61,75 @@ RecordInput recordOf(FuzzInput& in) {
     return input;
 }
 
-/// A record of the fuzz input as the marked one of a new project, calculated.
+/// Result rows of any finite numbers, as an older or damaged project may hold them beside its input.
+void storeResults(FuzzInput& in, Connection& db, RecordId id) {
+    db.update("A1", {{"BONEU", in.byte() % 2 == 1}, {"HH", storable(in)}, {"H2", storable(in)}}, {{"ID", id}});
+    for (const std::int16_t side : {1, 2}) {
+        for (std::int16_t point = 0, count = static_cast<std::int16_t>(in.upTo(8)); point < count; ++point)
+            for (const std::int16_t face : {0, 1})
+                db.insert("A2", {{"ID", id},
+                                 {"K", side},
+                                 {"I1", point},
+                                 {"OU", face},
+                                 {"ZPS", storable(in)},
+                                 {"EH", storable(in)},
+                                 {"EV", storable(in)},
+                                 {"WH", storable(in)},
+                                 {"WV", storable(in)}});
+        for (std::int16_t strip = 0, count = static_cast<std::int16_t>(in.upTo(8)); strip < count; ++strip)
+            db.insert("A3", {{"ID", id},
+                             {"K", side},
+                             {"I1", strip},
+                             {"PEH", storable(in)},
+                             {"PEV", storable(in)},
+                             {"PWH", storable(in)},
+                             {"PWV", storable(in)},
+                             {"ZP", storable(in)},
+                             {"PRH", storable(in)},
+                             {"PRV", storable(in)}});
+        for (std::int16_t point = 0, count = static_cast<std::int16_t>(in.upTo(4)); point < count; ++point)
+            db.insert("A7", {{"ID", id},
+                             {"K", side},
+                             {"I1", point},
+                             {"Z", storable(in)},
+                             {"EH", storable(in)},
+                             {"EV", storable(in)}});
+    }
+    for (std::int16_t section = 0, count = static_cast<std::int16_t>(in.upTo(10)); section < count; ++section)
+        db.insert("A4", {{"ID", id},
+                         {"I1", section},
+                         {"Z", storable(in)},
+                         {"V", storable(in)},
+                         {"Q", storable(in)},
+                         {"M", storable(in)}});
+    for (std::int16_t pass = 0, count = static_cast<std::int16_t>(in.upTo(10)); pass < count; ++pass)
+        db.insert("A6", {{"ID", id},
+                         {"I1", static_cast<std::int16_t>(in.upTo(2))},
+                         {"I2", pass},
+                         {"H", storable(in)},
+                         {"H2", storable(in)},
+                         {"QV", storable(in)},
+                         {"QH", storable(in)},
+                         {"E", storable(in)},
+                         {"ETAG", storable(in)}});
+}
+
+/// A record of the fuzz input as the marked one of a new project, calculated. With `orStored`, an odd byte after the
+/// record has its results made up from the rest of the input in place of the calculation.
 struct CalculatedRecord : TestRun {
-    explicit CalculatedRecord(Bytes bytes) {
+    explicit CalculatedRecord(Bytes bytes, bool orStored = false) {
         FuzzInput in(bytes);
         const RecordInput input = recordOf(in);
-        // Codes from the input are no numbers: each one answers a question in turn, and then all are OK.
-        while (!in.atEnd())
-            user.answers.push_back(in.byte() % 2 ? Answer::Ok : Answer::Cancel);
         limitBoxes(user, 20);
         id = addRecord(db, "FUZZ", "", input);
         resetResultHeader(db, id);
+        if (orStored && in.byte() % 2 == 1) {
+            storeResults(in, db, id);
+            return;
+        }
+        // Codes from the input are no numbers: each one answers a question in turn, and then all are OK.
+        while (!in.atEnd())
+            user.answers.push_back(in.byte() % 2 ? Answer::Ok : Answer::Cancel);
         calculated = clsBERECHNEN(run, progress).BERECHNUNG();
         requireFiniteStore(db, {projectTables.begin(), projectTables.end()});
         if (calculated)
@@ -89,7 +147,7 @@ void kernelEntry(Bytes input) {
 }
 
 void pagesEntry(Bytes input) {
-    CalculatedRecord record(input);
+    CalculatedRecord record(input, true);
     Workspace workspace;
     workspace.resize(1200, 750);
     workspace.show();

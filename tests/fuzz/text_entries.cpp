@@ -51,9 +51,11 @@ void drawMarkup(const QString& text) {
     }
 }
 
-/// A finite number written as text reads back as itself, to the digits written.
+/// A finite number written as text reads back as itself, to the digits written. Fifteen digits round the few
+/// doubles above 1.79769313486231E+308 beyond the largest one, and they are no number to read.
 void checkRoundTrip(double number) {
-    if (!std::isfinite(number))
+    constexpr double largestWritten = 1.79769313486231e308;
+    if (!(std::abs(number) <= largestWritten))
         return;
     std::vector<QString> texts{numberText(number)};
     if (std::abs(number) <= std::numeric_limits<float>::max())
