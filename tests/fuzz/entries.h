@@ -26,6 +26,8 @@ void numbersEntry(Bytes input);
 void pasteEntry(Bytes input);
 /// A preset and a measuring file, read into a grid and converted.
 void measuringEntry(Bytes input);
+/// The same, stored as a preset and a file and read by the grid's own import.
+void importEntry(Bytes input);
 /// A record in a fresh project database, calculated.
 void kernelEntry(Bytes input);
 /// As `kernelEntry`, then the five pages loaded and drawn.
@@ -39,9 +41,9 @@ struct Target {
 };
 
 inline constexpr std::array targets{
-    Target{"markup", markupEntry},       Target{"numbers", numbersEntry}, Target{"paste", pasteEntry},
-    Target{"measuring", measuringEntry}, Target{"kernel", kernelEntry},   Target{"pages", pagesEntry},
-    Target{"database", databaseEntry},
+    Target{"markup", markupEntry},       Target{"numbers", numbersEntry},   Target{"paste", pasteEntry},
+    Target{"measuring", measuringEntry}, Target{"import", importEntry},     Target{"kernel", kernelEntry},
+    Target{"pages", pagesEntry},         Target{"database", databaseEntry},
 };
 
 /// Sets up what every entry needs once: a Qt application without a display, a home of its own, a German user.

@@ -5,6 +5,8 @@
 #include "grid/input_grid.h"
 #include "grid/measuring_file.h"
 #include "grid/text_lines.h"
+#include "platform/files.h"
+#include "store/project_database.h"
 #include "support/test_run.h"
 
 #include <QApplication>
@@ -109,6 +111,53 @@ void measuringEntry(Bytes input) {
         convertValues({grid, first.value_or(grid.rows()), dateColumn, timeColumn}, preset, user);
     } catch (const Failure&) {
     }
+}
+
+void importEntry(Bytes input) {
+    constexpr int columns = 4;
+    FuzzInput in(input);
+    const MeasuringPreset preset = presetOf(in, columns);
+    const std::array<SPALTENTYP, columns> types{Ordinary, in.byte() % 2 ? Date : Ordinary,
+                                                in.byte() % 2 ? Time : Ordinary, Ordinary};
+    const QByteArray file(reinterpret_cast<const char*>(in.rest().data()), static_cast<qsizetype>(in.rest().size()));
+
+    TestRun run;
+    limitBoxes(run.user, file.size() + 2);
+    createDefaultsDatabase(run.folder.filePath("VORGABE.mdb"));
+    run.run.cnnX_V.open(run.folder.filePath("VORGABE.mdb"));
+    const std::array<QString, columns> keys{"a", "b", "c", "d"};
+    run.run.cnnX_V.insert("VELMORA_VE1", {{"IDK", 1},
+                                          {"AKVK", "logger"},
+                                          {"ZL", preset.valuesPerCycle},
+                                          {"DATUM", preset.datePattern},
+                                          {"UHRZEIT", preset.timePattern},
+                                          {"KENZ1NR", preset.headerSize},
+                                          {"KENZ1KZ", preset.headerMarker},
+                                          {"TZS", preset.valueSeparator},
+                                          {"TZZ", preset.cycleSeparator}});
+    for (std::int16_t number = 0; const Channel& channel : preset.channels)
+        run.run.cnnX_V.insert("VELMORA_VE2", {{"IDK", 1},
+                                              {"MNR", number++},
+                                              {"SPALTE", keys.at(channel.column)},
+                                              {"POSITION", channel.position ? Value(*channel.position) : Value()},
+                                              {"PRAEFIX", channel.prefix},
+                                              {"SUFFIX", channel.suffix},
+                                              {"FAKTOR", channel.factor}});
+    const QString path = run.folder.filePath("cycles.txt");
+    replaceFile(path, file);
+
+    QWidget window;
+    auto& grid = *new InputGrid(run.run, 4, &window);
+    grid.table.ELSB(std::vector(columns, 15.0));
+    grid.table.ELSTYP({types.begin(), types.end()});
+    grid.table.ELSELEK = {keys.begin(), keys.end()};
+    window.show();
+    try {
+        grid.table.IMPORTIEREN("logger", path);
+    } catch (const Failure&) {
+        // Unless all cycles stand in one line, a value that has a factor but is no number is left to the caller.
+    }
+    require(grid.msgFLX.rows() <= file.size() + 3, "more rows than the file has characters");
 }
 
 void pasteEntry(Bytes input) {

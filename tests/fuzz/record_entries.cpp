@@ -114,8 +114,29 @@ void storeResults(FuzzInput& in, Connection& db, RecordId id) {
                          {"ETAG", storable(in)}});
 }
 
-/// A record of the fuzz input as the marked one of a new project, calculated. With `orStored`, an odd byte after the
-/// record has its results made up from the rest of the input in place of the calculation.
+/// Rows numbered far beyond the others, as a damaged list may have them: the lists grow to reach them.
+void addFarRows(FuzzInput& in, Connection& db, RecordId id) {
+    const auto far = [&in] { return static_cast<std::int16_t>(in.upTo(32767)); };
+    db.insert("E4",
+              {{"ID", id}, {"ANKNR", far()}, {"ANKZ", storable(in)}, {"ANKL", storable(in)}, {"DEANK", storable(in)}});
+    db.insert("E5", {{"ID", id},
+                     {"K", distributions.at(in.upTo(3))},
+                     {"I1", far()},
+                     {"OUE", 1},
+                     {"ZE", storable(in)},
+                     {"EH", storable(in)},
+                     {"EV", storable(in)}});
+    db.insert("E6", {{"ID", id},
+                     {"K", sides.at(in.upTo(1))},
+                     {"I1", far()},
+                     {"ZW", storable(in)},
+                     {"WH", storable(in)},
+                     {"WV", storable(in)}});
+}
+
+/// A record of the fuzz input as the marked one of a new project, calculated. The byte after the record may add rows
+/// numbered far out, and with `orStored` have the results made up from the rest of the input in place of the
+/// calculation.
 struct CalculatedRecord : TestRun {
     explicit CalculatedRecord(Bytes bytes, bool orStored = false) {
         FuzzInput in(bytes);
@@ -123,7 +144,10 @@ struct CalculatedRecord : TestRun {
         limitBoxes(user, 20);
         id = addRecord(db, "FUZZ", "", input);
         resetResultHeader(db, id);
-        if (orStored && in.byte() % 2 == 1) {
+        const std::uint8_t mode = in.byte();
+        if (mode & 2)
+            addFarRows(in, db, id);
+        if (orStored && mode & 1) {
             storeResults(in, db, id);
             return;
         }
