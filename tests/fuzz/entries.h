@@ -30,7 +30,7 @@ void measuringEntry(Bytes input);
 void importEntry(Bytes input);
 /// A record in a fresh project database, calculated.
 void kernelEntry(Bytes input);
-/// As `kernelEntry`, then the five pages loaded and drawn.
+/// As `kernelEntry`, then the five pages loaded, drawn and printed into a PDF file.
 void pagesEntry(Bytes input);
 /// A project database, truncated or with bytes changed, opened and its records read and calculated.
 void databaseEntry(Bytes input);

@@ -182,6 +182,9 @@ void pagesEntry(Bytes input) {
         for (int number = 1; number <= pageCount; ++number)
             document.load(static_cast<PageId>(number));
         requireFiniteStore(record.db, {projectTables.begin(), projectTables.end()});
+        // Paper has its own sizes and spacing.
+        document.device().setOutputFileName(record.folder.filePath("printed.pdf"));
+        document.print(document.pages());
         for (Page* page : document.pages())
             workspace.unload(*page);
     }
