@@ -63,7 +63,29 @@ RecordInput recordOf(FuzzInput& in) {
 
 /// Result rows of any finite numbers, as an older or damaged project may hold them beside its input.
 void storeResults(FuzzInput& in, Connection& db, RecordId id) {
-    db.update("A1", {{"BONEU", in.byte() % 2 == 1}, {"HH", storable(in)}, {"H2", storable(in)}}, {{"ID", id}});
+    const auto option = [&in] { return static_cast<std::int16_t>(in.upTo(3) - 1); };
+    db.update("A1",
+              {{"BONEU", in.byte() % 2 == 1},
+               {"HH", storable(in)},
+               {"H2", storable(in)},
+               {"GITX", option()},
+               {"GITZ", option()},
+               {"STERD", option()},
+               {"STERDD", option()},
+               {"STWA", option()}},
+              {{"ID", id}});
+    // The diagram settings that the axis and layout dialogs keep, for some of the pictures.
+    for (int page = 1; page <= pageCount; ++page) {
+        for (const MemberPlan& member : planOf(static_cast<PageId>(page)).members) {
+            if (in.byte() % 4 != 1)
+                continue;
+            Fields row{{"ID", id}, {"IDOBJEKT", member.number}, {"OX", option()}, {"OY", option()}};
+            for (const char* column :
+                 {"RL", "RR", "RO", "RU", "MYMX", "MX", "MY", "MSP", "XMIN", "XMAX", "YMIN", "YMAX"})
+                row.push_back({column, storable(in)});
+            db.insert("G0", row);
+        }
+    }
     for (const std::int16_t side : {1, 2}) {
         for (std::int16_t point = 0, count = static_cast<std::int16_t>(in.upTo(8)); point < count; ++point)
             for (const std::int16_t face : {0, 1})
