@@ -194,6 +194,9 @@ void kernelEntry(Bytes input) {
 
 void pagesEntry(Bytes input) {
     CalculatedRecord record(input, true);
+    // Each diagram reports a cause once whenever it is set up, and there are 25 drawing members, drawn on the screen
+    // and again on paper: a damaged diagram setting may cost a few boxes each time, but no more.
+    limitBoxes(record.user, 100);
     Workspace workspace;
     workspace.resize(1200, 750);
     workspace.show();
