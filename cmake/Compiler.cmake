@@ -18,3 +18,8 @@ if(VELMORA_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(VELMORA_FUZZ)
+    # Coverage for libFuzzer in every library; only the fuzz targets link its main().
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -8,6 +8,8 @@ build_packages=(
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox)
 check_packages=(clang-format clang-tidy git)
+# scripts/fuzz builds with clang and links libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=() package

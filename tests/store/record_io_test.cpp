@@ -35,6 +35,17 @@ TEST(RecordInput, PointsGoByTheirNumbersAndTakeTheDepthOfTheirLowerRow) {
                                            FieldsAre(5, FieldsAre(20, 2), FieldsAre(30, 3))));
 }
 
+TEST(RecordInput, ARowNumberedBelowZeroIsRefused) {
+    // Stored as a blob, as a damaged file can hold it, "-1" passes the condition that a number be at least 0.
+    for (const char* insert : {"INSERT INTO E4 (ID,ANKNR,ANKZ) VALUES (1,X'2D31',1)",
+                               "INSERT INTO E5 (ID,K,I1,OUE,ZE) VALUES (1,21,X'2D31',1,5)",
+                               "INSERT INTO E6 (ID,K,I1,ZW) VALUES (1,2,X'2D31',1)"}) {
+        TestRun test;
+        test.db.execute(insert);
+        EXPECT_EQ(errorOf([&] { readRecordInput(test.db, 1); }), Error::OutOfRange) << insert;
+    }
+}
+
 TEST(ProjectDatabase, ADatabaseWithOtherTablesIsRefused) {
     TestRun test;
     test.db.execute("DROP TABLE G0");
