@@ -4,6 +4,7 @@
 #include "platform/system.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 
@@ -21,14 +22,32 @@ QString counterFile(const QTemporaryDir& folder) {
     return folder.filePath("counter");
 }
 
+/// The counter file as the fault library shares it: the changes counted, and 1 once the library is loaded.
+struct Counter {
+    qint64 changes = 0;
+    qint64 loaded = 0;
+};
+
+Counter counterOf(const QTemporaryDir& folder) {
+    Counter counter;
+    const QByteArray shared = readFile(counterFile(folder));
+    std::memcpy(&counter, shared.constData(), std::min<std::size_t>(shared.size(), sizeof counter));
+    return counter;
+}
+
 } // namespace
 
 FaultyRun::FaultyRun() {
-    // The first start makes the example project.
-    QProcess& first = openLastProject();
+    // The first start makes the example project, and shows whether the fault library can be loaded at all.
+    QProcess& first = startWith({});
     press("alt+d b");
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
     installedProject_ = readFile(projectDatabase());
+}
+
+void FaultyRun::SetUp() {
+    ASSERT_TRUE(counterOf(faults_).loaded)
+        << "The fault library " << FAULTS_LIBRARY << " was not loaded into the program, so no fault can strike.";
 }
 
 QString FaultyRun::workingCopy() const {
@@ -37,10 +56,15 @@ QString FaultyRun::workingCopy() const {
 
 QProcess& FaultyRun::startWith(const Fault& fault) {
     arm(false);
-    replaceFile(counterFile(faults_), QByteArray(sizeof(qint64), '\0'));
+    replaceFile(counterFile(faults_), QByteArray(sizeof(Counter), '\0'));
 
     const QProcessEnvironment plain = environment;
-    environment.insert("LD_PRELOAD", FAULTS_LIBRARY);
+    // The loader splits LD_PRELOAD at blanks and colons, so it gets the library's bare name and finds it on the
+    // library path, whose entries only colons part.
+    const QFileInfo library(QString::fromUtf8(FAULTS_LIBRARY));
+    const QString libraryPath = environment.value("LD_LIBRARY_PATH");
+    environment.insert("LD_PRELOAD", library.fileName());
+    environment.insert("LD_LIBRARY_PATH", library.absolutePath() + (libraryPath.isEmpty() ? "" : ':' + libraryPath));
     environment.insert("FAULTS_FOLDER", fault.folder.isEmpty() ? root : fault.folder);
     environment.insert("FAULTS_ARMED", armFile(faults_));
     environment.insert("FAULTS_COUNTER", counterFile(faults_));
@@ -61,10 +85,7 @@ void FaultyRun::arm(bool armed) {
 }
 
 qint64 FaultyRun::changesCounted() const {
-    qint64 count = 0;
-    const QByteArray counter = readFile(counterFile(faults_));
-    std::memcpy(&count, counter.constData(), std::min<qsizetype>(counter.size(), sizeof count));
-    return count;
+    return counterOf(faults_).changes;
 }
 
 bool FaultyRun::awaitUnlessEnded(QProcess& program, const QString& what, const std::function<bool()>& condition) {

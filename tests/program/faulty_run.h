@@ -28,6 +28,8 @@ struct DatabaseState {
 class FaultyRun : public InstalledProgram {
 protected:
     FaultyRun();
+    /// Fails at once where the fault library could not be loaded, rather than after waiting for its faults.
+    void SetUp() override;
 
     QString projectDatabase() const { return root + "/PROJEKTE/BEISPIEL/VELMORA.mdb"; }
     QString workingCopy() const;

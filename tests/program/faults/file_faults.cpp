@@ -4,7 +4,8 @@
 //
 //     FAULTS_FOLDER   only changes to files below this folder count
 //     FAULTS_ARMED    a file; changes count only while it exists
-//     FAULTS_COUNTER  a file whose first 8 bytes the program keeps up to date with the number of counted changes
+//     FAULTS_COUNTER  a file of two 8-byte numbers: the changes counted so far, which the program keeps up to date,
+//                     and 1 once this library is loaded, so that a test can tell that its faults are in force
 //     FAULTS_AT       the change, counted from 1, at which the fault sets in; 0 or unset: never
 //     FAULTS_KIND     "kill", "full" or "readonly"
 //
@@ -34,12 +35,18 @@ enum class Kind { Kill, Full, ReadOnly };
 /// What a change does to the files, and so which faults touch it.
 enum class Change { Write, Flush, Open, Create, Rename, Remove };
 
+/// The counter file as the program and the test share it.
+struct Counter {
+    std::int64_t changes;
+    std::int64_t loaded;
+};
+
 struct Settings {
     std::string folder;
     std::string armed;
     std::int64_t at = 0;
     Kind kind = Kind::Kill;
-    std::int64_t* counter = nullptr;
+    Counter* counter = nullptr;
 };
 
 Settings& settings() {
@@ -62,9 +69,9 @@ Settings& settings() {
             // Not through open(), which this library takes over and which asks for these settings.
             const int handle = static_cast<int>(::syscall(SYS_openat, AT_FDCWD, counter, O_RDWR | O_CLOEXEC));
             if (handle >= 0) {
-                void* shared = ::mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED, handle, 0);
+                void* shared = ::mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED, handle, 0);
                 if (shared != MAP_FAILED)
-                    read.counter = static_cast<std::int64_t*>(shared);
+                    read.counter = static_cast<Counter*>(shared);
                 ::close(handle);
             }
         }
@@ -109,7 +116,7 @@ bool fails(const std::string& path, Change change) {
     if (run.folder.empty() || !below(path) || ::access(run.armed.c_str(), F_OK) != 0)
         return false;
     static std::int64_t uncounted = 0;
-    const std::int64_t count = std::atomic_ref(run.counter ? *run.counter : uncounted).fetch_add(1) + 1;
+    const std::int64_t count = std::atomic_ref(run.counter ? run.counter->changes : uncounted).fetch_add(1) + 1;
     if (run.at <= 0 || count < run.at)
         return false;
     switch (run.kind) {
@@ -162,6 +169,12 @@ int openAt(int folderHandle, const char* path, int flags, mode_t mode) {
 
 mode_t modeOf(int flags, va_list arguments) {
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+}
+
+/// Tells the test, as soon as the program is loaded, that its faults are in force.
+[[gnu::constructor]] void announce() {
+    if (Counter* counter = settings().counter)
+        std::atomic_ref(counter->loaded).store(1);
 }
 
 } // namespace
