@@ -85,6 +85,9 @@ void Page::readIdentity() {
     list.DTVT("KEN", KEN);
     list.DTVT("KOM", KOM);
     clsDATEN(run_, "A1").DTVB("BONEU", BONEU);
+    std::int16_t method = 0;
+    clsDATEN(run_, "E2").DTVI("BVERF", method);
+    BVERF = static_cast<Method>(method);
 }
 
 void Page::report(std::optional<float> progress) {

@@ -5,6 +5,7 @@
 #include "pages/page_plan.h"
 #include "platform/gui/picture_widget.h"
 #include "store/project_database.h"
+#include "store/record.h"
 #include "store/run_context.h"
 
 #include <QScrollArea>
@@ -65,6 +66,8 @@ protected:
     RecordId ID = 0;
     /// The diagrams write their default settings and fit their windows to the data. True at most while loading.
     bool BONEU = false;
+    /// Wall or pile, which decides the units of forces and moments.
+    Method BVERF{};
 
 private:
     struct PictureBox {

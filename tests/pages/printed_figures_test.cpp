@@ -117,8 +117,9 @@ TEST_F(PrintedFigures, CalculatedWallShowsItsClosedFormResult) {
            .earth = {none, none, none, none},
            .settings = {.KRIT = Iteration::None, .DE = 45, .H0 = 4, .HD = 0.5F, .H2 = 1, .DEZMAX = 0.5F}}});
     printPage(3);
-    EXPECT_THAT(linesIn(resultTable), IsSupersetOf({"h [m] 4,00", "h2 [m] 1,00", "e [m] 0,30", "ηg [1] 20,00",
-                                                    "e/B [1] 0,20", "Qh [kN] 10,00", "Qv [kN] 200,00", "δs [°] 2,86"}));
+    EXPECT_THAT(linesIn(resultTable),
+                IsSupersetOf({"h [m] 4,00", "h2 [m] 1,00", "e [m] 0,30", "ηg [1] 20,00", "e/B [1] 0,20",
+                              "Qh [kN/m] 10,00", "Qv [kN/m] 200,00", "δs [°] 2,86"}));
 }
 
 TEST_F(PrintedFigures, ForceDiagramsCarryTitlesAndScales) {

@@ -155,6 +155,10 @@ struct BothSketches : RoundRecord, testing::WithParamInterface<SketchOfPage> {
             EXPECT_THAT(sketch().lines(pen), IsEmpty());
         EXPECT_THAT(legend(), Contains("0,0 kN/m"));
     }
+    /// Where the middle of an anchor's name lies: 2 mm to the right of the arrow's tail, and standing on it.
+    static QPointF besideTail(QPointF tail) {
+        return tail + QPointF(2 + textWidth({}, "A") / 2, -lineHeight({}) / 2) / 11;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, BothSketches,
@@ -210,7 +214,15 @@ TEST_P(BothSketches, AnchorsShowWhenAnyOfThemHasAForce) {
     store();
     EXPECT_THAT(sketch().lines(red),
                 IncludePaths({{{-1, 1}, {-1, 0.65}}, {{-1, 2}, {-1.6062, 1.65}}, {{-1, 3}, {-0.3, 3}}}));
-    EXPECT_THAT(sketch().middleOf("A"), IsNear(QPointF(-0.73, 0.5), 0.02));
+    EXPECT_THAT(sketch().middleOf("A"), IsNear(besideTail({-1.6062, 1.65}), 0.01));
+}
+
+TEST_P(BothSketches, TheFirstAnchorWithAForceCarriesTheName) {
+    input.anchors = {{.ANKZ = 0.5F, .ANKL = 0, .DEANK = 0}, {.ANKZ = 1, .ANKL = 30, .DEANK = 0}};
+    store();
+    const QPointF tail(-1.7, 1);
+    EXPECT_THAT(sketch().lines(red), IncludePaths({{{-1, 1}, tail}}));
+    EXPECT_THAT(sketch().middleOf("A"), IsNear(besideTail(tail), 0.01));
 }
 
 TEST_P(BothSketches, WindowFitsANewResultAndIsKeptAfterwards) {

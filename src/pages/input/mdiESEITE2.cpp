@@ -1,7 +1,7 @@
 #include "pages/input/mdiESEITE2.h"
 
 #include "pages/listing.h"
-#include "store/clsDATEN.h"
+#include "store/body_units.h"
 
 namespace velmora {
 namespace {
@@ -28,7 +28,7 @@ constexpr std::array<ListingColumn, 4> anchorColumns(Method method) {
     return {{
         {"ANKNR", "Nr.", "", 10, "#0", Centre, Double},
         {"ANKZ", "z", "[m]", 20, "###0.00", Decimal, Single},
-        {"ANKL", "A", method == Method::Wall ? "[kN/m]" : "[kN]", 20, "####0.0", Decimal, Single},
+        {"ANKL", "A", unitOf(Action::Force, method), 20, "####0.0", Decimal, Single},
         {"DEANK", "{g,1}d", "[°]", 20, "###0.0"},
     }};
 }
@@ -80,12 +80,6 @@ TABELLENMATRIX numberedRows(Connection& connection, const QString& table, Listin
 }
 
 } // namespace
-
-void mdiESEITE2::readRecord() {
-    std::int16_t code = 0;
-    clsDATEN(run_, "E2").DTVI("BVERF", code);
-    BVERF = static_cast<Method>(code);
-}
 
 void mdiESEITE2::draw(int number, const Canvas& canvas) {
     Connection& connection = run_.cnnX;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pages/page.h"
-#include "store/record.h"
 
 namespace velmora {
 
@@ -14,10 +13,7 @@ public:
     void BILD127(int OBJ = 0, float XDL = 0, float YDO = 0) { BILD(127, OBJ, XDL, YDO); }
 
 private:
-    void readRecord() override;
     void draw(int number, const Canvas& canvas) override;
-
-    Method BVERF{}; ///< wall or pile; decides the unit of the anchor force
 };
 
 } // namespace velmora

@@ -1,6 +1,9 @@
 #include "pages/result/force_diagrams.h"
 
 #include "platform/numbers.h"
+#include "store/body_units.h"
+
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -8,7 +11,9 @@ namespace {
 /// All that differs between the diagrams.
 struct ForceDiagram {
     const char* title = "";
+    /// With the unit, unless that follows from `action`.
     const char* axisTitle;
+    std::optional<Action> action = {};
     const AxisCandidates* windows = &candidates::force;
     /// Null for a diagram that is only set up.
     float (*quantity)(const Section&) = nullptr;
@@ -22,11 +27,13 @@ constexpr int leadingDiagram = 21;
 
 constexpr std::array diagrams{
     ForceDiagram{.title = "Normalkraft",
-                 .axisTitle = "V [kN]",
+                 .axisTitle = "V",
+                 .action = Action::Force,
                  .quantity = [](const Section& section) { return section.NS; },
                  .stepped = true},
     ForceDiagram{.title = "Querkraft",
-                 .axisTitle = "H [kN]",
+                 .axisTitle = "H",
+                 .action = Action::Force,
                  .quantity = [](const Section& section) { return section.QS; },
                  .stepped = true},
     ForceDiagram{.title = "Neigungswinkel der Schnittkraft",
@@ -34,8 +41,10 @@ constexpr std::array diagrams{
                  .windows = &candidates::angle,
                  .quantity = [](const Section& at) { return at.NS == 0 ? 0 : toSingle(inclination(at.QS, at.NS)); },
                  .OX = Orientation::Normal},
-    ForceDiagram{
-        .title = "Biegemoment", .axisTitle = "M [kNm]", .quantity = [](const Section& section) { return section.MS; }},
+    ForceDiagram{.title = "Biegemoment",
+                 .axisTitle = "M",
+                 .action = Action::Moment,
+                 .quantity = [](const Section& section) { return section.MS; }},
     ForceDiagram{.axisTitle = "[mm]"},
 };
 
@@ -49,13 +58,15 @@ Grid gridFor(const Value& option) {
 /// One force diagram while it is drawn.
 class ForcePlot : public Plot {
 public:
-    ForcePlot(const PictureCall& call, const StoredResult& result)
-        : Plot(call), diagram_(diagrams.at(call.number - leadingDiagram)), result_(result) {}
+    ForcePlot(const PictureCall& call, const StoredResult& result, Method BVERF)
+        : Plot(call), diagram_(diagrams.at(call.number - leadingDiagram)), result_(result), BVERF_(BVERF) {}
 
     bool showsAnything() const { return diagram_.quantity != nullptr; }
 
     void setUp(const SharedAxes& shared) {
-        xAxis = axisOver(*diagram_.windows, diagram_.axisTitle, shared.GITX);
+        const QString title =
+            diagram_.action ? labelOf(diagram_.axisTitle, *diagram_.action, BVERF_) : diagram_.axisTitle;
+        xAxis = axisOver(*diagram_.windows, title, shared.GITX);
         yAxis = axisOver(candidates::depth, "z [m]", shared.GITZ);
         EBOXMIN = EBOXMAX =
             startFrom({.OX = diagram_.OX, .OY = Orientation::Reversed, .RL = 10, .RR = 5, .RO = 6, .RU = 10});
@@ -97,14 +108,15 @@ public:
 private:
     const ForceDiagram& diagram_;
     const StoredResult& result_;
+    const Method BVERF_;
     std::vector<float> values_, depths_;
 };
 
 } // namespace
 
-void drawForceDiagram(const PictureCall& call, const StoredResult& result, SharedAxes& shared) {
+void drawForceDiagram(const PictureCall& call, const StoredResult& result, Method BVERF, SharedAxes& shared) {
     const bool leads = call.number == leadingDiagram;
-    ForcePlot plot(call, result);
+    ForcePlot plot(call, result, BVERF);
     Guard& guard = call.canvas.guard;
     if (leads) {
         guard.step([&] { shared.GITX = gridFor(call.stored("A1", "GITX")); });

@@ -12,7 +12,8 @@ struct SharedAxes {
     float YMAX = 0;          ///< end of the depth axis
 };
 
-/// Draws one section force over the depth. Diagram 21 writes `shared`, and diagrams 22 to 25 read it.
-void drawForceDiagram(const PictureCall& call, const StoredResult& result, SharedAxes& shared);
+/// Draws one section force over the depth, in the units of the body `BVERF`. Diagram 21 writes `shared`, and diagrams
+/// 22 to 25 read it.
+void drawForceDiagram(const PictureCall& call, const StoredResult& result, Method BVERF, SharedAxes& shared);
 
 } // namespace velmora

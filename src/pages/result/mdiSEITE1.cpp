@@ -3,6 +3,7 @@
 #include "pages/result/result_sketch.h"
 #include "pages/sketch/legend.h"
 #include "pages/sketch/pens.h"
+#include "store/body_units.h"
 #include "store/record_io.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ constexpr std::array legend{
     LegendEntry{pens::water, {60, 7}, "w", 3},
 };
 
-Summary resultSummary(const PictureCall& call, const Trial& position, float B) {
+Summary resultSummary(const PictureCall& call, const Trial& position, const Body& body) {
     const auto [E, ETAG, QH, QV] = readFinalPass(call.run.cnnX, call.ID);
     const Value angle = QV.toSingle() == 0 ? Value() : Value(inclination(QH.toSingle(), QV.toSingle()));
     return {.title = "Ergebnisse",
@@ -23,15 +24,15 @@ Summary resultSummary(const PictureCall& call, const Trial& position, float B) {
                 {"Längen", ""},
                 {"h [m]", position.HH},
                 {"h{t,1}2 [m]", position.H2},
-                {"e [m]", E.toSingle() * B},
+                {"e [m]", E.toSingle() * body.B},
                 {"", ""},
                 {"Bemessung", ""},
                 {"{g,1}h{t,1}g [1]", ETAG},
                 {"e/B [1]", E.toSingle()},
                 {"", ""},
                 {"Resul. Sohldruck", ""},
-                {"Q{t,1}h [kN]", QH},
-                {"Q{t,1}v [kN]", QV},
+                {labelOf("Q{t,1}h", Action::Force, body.BVERF), QH},
+                {labelOf("Q{t,1}v", Action::Force, body.BVERF), QV},
                 {"{g,1}d{t,1}s [°]", angle},
             }};
 }
@@ -53,7 +54,7 @@ void mdiSEITE1::draw(int number, const Canvas& canvas) {
     case 13:
         return tables_.drawLoads(call, input_);
     case 14:
-        return SummaryTables::drawBeside(call, resultSummary(call, result_.position, input_.body.B));
+        return SummaryTables::drawBeside(call, resultSummary(call, result_.position, input_.body));
     case 15:
         return drawCriterion(call);
     default:

@@ -7,7 +7,7 @@ void mdiSEITE2::readRecord() {
 }
 
 void mdiSEITE2::draw(int number, const Canvas& canvas) {
-    drawForceDiagram({run_, ID, number, BONEU, canvas}, result_, axes_);
+    drawForceDiagram({run_, ID, number, BONEU, canvas}, result_, BVERF, axes_);
 }
 
 } // namespace velmora

@@ -101,15 +101,15 @@ void Sketch::drawPivot(float depth) {
 }
 
 void Sketch::drawAnchors() {
-    if (std::ranges::none_of(input_.anchors, [](const Anchor& anchor) { return anchor.ANKL != 0; }))
+    const auto named = std::ranges::find_if(input_.anchors, [](const Anchor& anchor) { return anchor.ANKL != 0; });
+    if (named == input_.anchors.end())
         return;
     usePen(pens::force);
-    QString label = "A";
-    for (const auto& [ANKZ, ANKL, DEANK] : input_.anchors) {
+    for (auto anchor = input_.anchors.begin(); anchor != input_.anchors.end(); ++anchor) {
+        const auto& [ANKZ, ANKL, DEANK] = *anchor;
         const double inclination = DEANK * radiansPerDegree;
-        drawForce(onFace(Side::Left, ANKZ), {-signOf(ANKL) * std::cos(inclination), -std::sin(inclination)}, label,
-                  LabelPosition::AboveRightOfLast);
-        label.clear();
+        drawForce(onFace(Side::Left, ANKZ), {-signOf(ANKL) * std::cos(inclination), -std::sin(inclination)},
+                  anchor == named ? "A" : "", LabelPosition::AboveRightOfLast);
     }
 }
 

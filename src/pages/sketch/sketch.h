@@ -23,7 +23,7 @@ public:
     /// The admissible core, `ZULEB` widths to either side of the axis.
     void drawCore(float toe, float ZULEB);
     void drawPivot(float depth);
-    /// Nothing unless one of them has a force.
+    /// Nothing unless one of them has a force. The first one with a force is named "A".
     void drawAnchors();
     void drawWaterLevel(Side side, float depth);
     /// The arrow of a force on the point `tip`. `towardsTail` has the length 1 for an arrow of the usual size.

@@ -1,6 +1,7 @@
 #include "pages/sketch/summary_tables.h"
 
 #include "drawing/clsTABELLE.h"
+#include "store/body_units.h"
 
 namespace velmora {
 namespace {
@@ -66,13 +67,13 @@ void SummaryTables::drawSystem(const PictureCall& call, const RecordInput& input
 }
 
 void SummaryTables::drawLoads(const PictureCall& call, const RecordInput& input) const {
-    const bool perMetre = input.body.BVERF == Method::Wall;
+    const Method BVERF = input.body.BVERF;
     const Summary loads{.header = "Lasten",
                         .format = "#0.0",
                         .rows{
-                            {perMetre ? "V [kN/m]" : "V [kN]", input.loads.V},
-                            {perMetre ? "H [kN/m]" : "H [kN]", input.loads.H},
-                            {perMetre ? "M [kNm/m]" : "M [kNm]", input.loads.M},
+                            {labelOf("V", Action::Force, BVERF), input.loads.V},
+                            {labelOf("H", Action::Force, BVERF), input.loads.H},
+                            {labelOf("M", Action::Moment, BVERF), input.loads.M},
                         }};
     drawSummary(call, loads, leftMargin, topMargin + systemHeight_ + gapBelow);
 }
