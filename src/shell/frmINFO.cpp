@@ -21,6 +21,10 @@ constexpr std::array<Line, 8> contactLines{
     {{90, 9.75}, {330, 9.75}, {560, 9.75}, {810, 9.75}, {1140}, {1320}, {1500}, {1680}}};
 constexpr std::array<Line, 8> programLines{{{2610}, {2850, 12}, {3180, 12}, {3570}, {3840}, {4110}, {4380}, {4710}}};
 
+/// In twips.
+constexpr QSize boxSize{8955, 6975};
+constexpr QSize logoSize{1950, 1890};
+
 std::array<QLabel*, 8> addLines(QWidget* parent, const char* name, const std::array<Line, 8>& lines) {
     std::array<QLabel*, 8> labels{};
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -44,12 +48,14 @@ QString shortenedCredit(const QString& credit) {
 }
 
 frmINFO::frmINFO(const RunContext& run, const mdiAUTOSTART& startScreen, QWidget* parent)
-    : FixedDialog(parent, "frmINFO", run.text({"Info zu ", "Info of "}) + programName, {8955, 6975}, Line().points),
+    : FixedDialog(parent, "frmINFO", run.text({"Info zu ", "Info of "}) + programName, boxSize, Line().points),
       lblKAV_(addLines(this, "lblKAV", contactLines)), lblINFO_(addLines(this, "lblINFO", programLines)) {
     move(screen()->availableGeometry().center() - rect().center());
 
     addPicture(this, "imgKAV", artwork::emblem(), {510, 540, 480, 480});
-    addPicture(this, "imgWEND", artwork::logo(), {7050, 0, 1950, 1890});
+    // Flush with the box's top and right edges: the logo's own margin is then the same at both.
+    addPicture(this, "imgWEND", artwork::logo(),
+               {boxSize.width() - logoSize.width(), 0, logoSize.width(), logoSize.height()});
     addDivider(this, "Line1", 90, 1920, 8775);
     addClose({6330, 6420, 1600, 400}, run.text({"Schließen", "Done"}))->setFont(arial(11.25));
 
@@ -78,7 +84,7 @@ void frmINFO::fill(const RunContext& run, const mdiAUTOSTART& startScreen) {
                 {{0, suiteName}, {5, version.legalNotice}, {6, credit + shortenedCredit(version.developers)}});
     setCaptions(lblINFO_, {{1, startScreen.lblTITEL->text()},
                            {2, startScreen.lblUNTERTITEL->text()},
-                           {3, QString("(%1.exe)").arg(programName)},
+                           {3, QString("(%1)").arg(PROGRAM_FILE_NAME)},
                            {4, startScreen.lblVERSION->text()}});
 }
 

@@ -82,7 +82,7 @@ TEST(HelpViewer, TheCompactionTopicOpensOverAModalBoxInBothLanguages) {
     }
 }
 
-TEST_F(HelpMenu, TheInfoBoxRepeatsTheStartScreenAndClosesOnEnterButNotOnEscape) {
+TEST_F(HelpMenu, TheInfoBoxRepeatsTheStartScreenNamesTheInstalledProgramAndClosesOnEnterButNotOnEscape) {
     const ScopedLocale english("en_US");
     start();
     window->findChild<QLabel*>("lblUNTERTITEL")->setText("Subtitle");
@@ -91,15 +91,17 @@ TEST_F(HelpMenu, TheInfoBoxRepeatsTheStartScreenAndClosesOnEnterButNotOnEscape) 
         lines << box.windowTitle() << box.findChild<QPushButton*>()->text();
         for (const char* name : {"lblKAV(4)", "lblINFO(1)", "lblINFO(2)", "lblINFO(3)", "lblINFO(4)", "lblINFO(6)"})
             lines << box.findChild<QLabel*>(name)->text();
+        const QRect logo = box.findChild<QLabel*>("imgWEND")->geometry();
+        EXPECT_TRUE(box.rect().contains(logo)) << logo.right() << " in " << box.width();
+        EXPECT_EQ(box.rect().right() - logo.right(), logo.top());
         QTest::keyClick(&box, Qt::Key_Escape);
         EXPECT_TRUE(box.isVisible());
         QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_FALSE(box.isVisible());
     });
     choose("mnuINFO");
-    EXPECT_THAT(lines,
-                testing::ElementsAre("Info of VELMORA", "Done", "Phone: –", "Stavrolin", "Subtitle", "(VELMORA.exe)",
-                                     "Version August 2002", "Program developed by: Karvesto project"));
+    EXPECT_THAT(lines, testing::ElementsAre("Info of VELMORA", "Done", "Phone: –", "Stavrolin", "Subtitle", "(VELMORA)",
+                                            "Version August 2002", "Program developed by: Karvesto project"));
 }
 
 TEST(InfoBox, ALongCreditEndsAtItsFirstCommaFromTheFiftiethCharacterOn) {

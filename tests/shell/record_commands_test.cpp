@@ -51,6 +51,37 @@ TEST_F(RecordCommands, TheListIsSortedProposesTheLastMarkedRecordAndShowsComment
     EXPECT_EQ(dump(marked), "HIDDEN;W3");
 }
 
+TEST_F(RecordCommands, EachRoleShowsItsWholeTitleAboveControlsInTheMiddle) {
+    // Beside a centred title a window manager draws the window icon at one side and up to three buttons at the
+    // other, each with its gap about a line and a quarter wide: the title needs that room at both of its sides.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    struct Role {
+        const char* locale;
+        const char* item;
+        const char* title;
+    };
+    for (const auto& [locale, item, title] : {Role{"de_DE", "mnuOEFFNEN", "Datei/Öffnen"},
+                                              {"de_DE", "mnuAUSWAHL", "Datei/Auswahl"},
+                                              {"de_DE", "mnuLOESCHEN", "Datei/Löschen"},
+                                              {"en_US", "mnuOEFFNEN", "File/Open"},
+                                              {"en_US", "mnuAUSWAHL", "File/Select"},
+                                              {"en_US", "mnuLOESCHEN", "File/Delete"}}) {
+        const ScopedLocale language(locale);
+        start();
+        inNextDialog([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), title);
+            EXPECT_GE(dialog.width(), metrics.horizontalAdvance(title) + 2 * 3 * metrics.height() * 5 / 4) << title;
+            for (const char* name : {"lstKEN", "cmdOK", "cmdABBRECHEN"})
+                EXPECT_NEAR(dialog.findChild<QWidget*>(name)->geometry().center().x(), dialog.rect().center().x(), 1)
+                    << title << ' ' << name;
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        choose(item);
+    }
+}
+
 TEST_F(RecordCommands, SelectMarksOneRecordOrNone) {
     start();
     EXPECT_EQ(recordsPanel(), "W1,...|W1, W3");
