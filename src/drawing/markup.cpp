@@ -1,5 +1,6 @@
 #include "drawing/markup.h"
 
+#include "platform/gui/font.h"
 #include "platform/numbers.h"
 
 #include <array>
@@ -55,6 +56,45 @@ MarkupFault takeGroup(QStringView& rest, std::vector<TextPiece>& pieces) {
     return MarkupFault::None;
 }
 
+/// `text` with each character that `from` holds replaced by the one at the same place in `to`.
+QString translated(QString text, QStringView from, QStringView to) {
+    for (QChar& character : text)
+        if (const qsizetype at = from.indexOf(character); at >= 0)
+            character = to[at];
+    return text;
+}
+
+QString lowered(const QString& text) {
+    return translated(text, u"0123456789+-=()aehijklmnoprstuvxβγρφχ", u"₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎ₐₑₕᵢⱼₖₗₘₙₒₚᵣₛₜᵤᵥₓᵦᵧᵨᵩᵪ");
+}
+
+QString raised(const QString& text) {
+    return translated(text, u"0123456789+-=()in", u"⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾ⁱⁿ");
+}
+
+QString greek(const QString& text) {
+    return shownText({.name = symbolFontName}, text);
+}
+
+QString plainPiece(const TextPiece& piece) {
+    switch (piece.code) {
+    case MarkupCode::Greek:
+        return greek(piece.text);
+    case MarkupCode::Lowered:
+        return lowered(piece.text);
+    case MarkupCode::Raised:
+        return raised(piece.text);
+    case MarkupCode::GreekLowered:
+        return lowered(greek(piece.text));
+    case MarkupCode::GreekRaised:
+        return raised(greek(piece.text));
+    case MarkupCode::Marker:
+        return {};
+    default:
+        return piece.text;
+    }
+}
+
 } // namespace
 
 Markup parseMarkup(QStringView text) {
@@ -82,6 +122,16 @@ QString withoutMarkup(QStringView text) {
         bare.append(text.first(open));
         text = text.sliced(close + 1);
     }
+}
+
+QString plainText(QStringView text) {
+    const Markup markup = parseMarkup(text);
+    if (markup.fault != MarkupFault::None)
+        return withoutMarkup(text);
+    QString plain;
+    for (const TextPiece& piece : markup.pieces)
+        plain += plainPiece(piece);
+    return plain;
 }
 
 QString withRaisedExponent(const QString& text) {

@@ -36,6 +36,11 @@ Markup parseMarkup(QStringView text);
 /// The text less everything in braces. It is what alignment measures.
 QString withoutMarkup(QStringView text);
 
+/// The text as plain characters, for places that show no markup such as a window title: "e{t,1}h" gives "eₕ" and
+/// "{g,1}d" gives "δ". Lowered and raised characters without a Unicode form of their own stay as they are; point
+/// markers are dropped, and malformed markup is dropped as `withoutMarkup` drops it.
+QString plainText(QStringView text);
+
 /// A number with an exponent as a power of ten: "1.5E-03" gives "1.5*10{h,3}-03". Any other text stays as it is.
 QString withRaisedExponent(const QString& text);
 

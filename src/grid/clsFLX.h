@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/font_set.h"
+#include "drawing/markup.h"
 #include "grid/grid_control.h"
 #include "platform/guard.h"
 #include "store/run_context.h"
@@ -136,7 +137,8 @@ private:
     void TEXT(float X, float Y, const QString& text);
 
     /// The title of an operation's boxes.
-    static QString titleOf(const QString& operation) { return "MSFlexGrid / " + operation; }
+    /// A column's caption comes with its header's markup, which a title cannot show.
+    static QString titleOf(const QString& operation) { return "MSFlexGrid / " + plainText(operation); }
     Guard guardOf(const QString& operation, const char* lead = prefix::error) const;
     /// The bound grid. Throws without one.
     GridControl& grid() const;

@@ -2,6 +2,7 @@
 
 #include "platform/gui/picture_widget.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,7 +24,9 @@ InputGrid::InputGrid(RunContext& run, int index, QWidget* parent)
     : QWidget(parent), msgFLX(*new GridControl(index, this)), table(run), refresh([this] { table.AKTUALISIEREN(); }),
       user_(run.user) {
     const auto nameOf = [index](const char* array) { return QString("%1(%2)").arg(array).arg(index); };
+    setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(&msgFLX);
+    msgFLX.installEventFilter(this);
     table.EFLX(&msgFLX);
     table.ETXT(new QLineEdit(this));
     table.ECBO(new QComboBox(this));
@@ -33,6 +36,10 @@ InputGrid::InputGrid(RunContext& run, int index, QWidget* parent)
 
     table.ETXT()->installEventFilter(this);
     table.ECBO()->installEventFilter(this);
+    // Clicks on the grey grid reach the filter through it; those on its corner button or its header do not.
+    for (QWidget* clicked : std::initializer_list<QWidget*>{table.EPIC(), msgFLX.findChild<QAbstractButton*>()})
+        if (clicked)
+            clicked->installEventFilter(this);
     for (QScrollBar* bar : {msgFLX.horizontalScrollBar(), msgFLX.verticalScrollBar()})
         bar->installEventFilter(this);
     forwardGridEvents();
@@ -92,11 +99,36 @@ void InputGrid::paste() {
         perform([this] { table.EINFUEGEN(gridCode::clipboard); });
 }
 
+void InputGrid::startWith(QWidget& control) {
+    starter_ = &control;
+    aimFocus();
+}
+
+void InputGrid::aimFocus() {
+    setFocusProxy(msgFLX.isEnabled() || !starter_ ? static_cast<QWidget*>(&msgFLX) : starter_);
+}
+
+void InputGrid::showStarter() {
+    // A style frames a focused button only once the keyboard has moved the focus, and the grey grid has led it to its
+    // starter by a click: without this, the user would not see where the keys go.
+    if (starter_ && starter_->hasFocus()) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        starter_->update();
+    }
+}
+
 void InputGrid::redrawHeader() {
     Guard(user_, "MSFlexGrid / Text", prefix::error).step([this] { table.BESCHRIFTEN(); });
 }
 
 bool InputGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && !msgFLX.isEnabled())
+        showStarter();
+    if (watched == &msgFLX) {
+        if (event->type() == QEvent::EnabledChange)
+            aimFocus();
+        return false;
+    }
     // The commit comes before the scrolling: a box that opens while a bar is held would keep the release from it.
     if (qobject_cast<QScrollBar*>(watched))
         return (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel) && !commit();

@@ -14,7 +14,7 @@ public:
     InputGrid(RunContext& run, int index, QWidget* parent = nullptr);
     ~InputGrid() override;
 
-    /// The grid, also the widget's focus proxy.
+    /// The grid, also the widget's focus proxy while it has rows.
     GridControl& msgFLX;
     /// Already bound to the controls.
     clsFLX table;
@@ -23,6 +23,9 @@ public:
 
     /// Writes a cell that is still being edited. False, after the message, when its value is refused.
     bool commit();
+    /// The control that a click on the grid leads to while the grid has no rows, as the button that starts it: the
+    /// grey grid takes no focus, and what is typed next must not go to the field that had it.
+    void startWith(QWidget& control);
 
     // The commands of the buttons. Each commits first, and does nothing when that is refused.
     void insertRow();
@@ -37,10 +40,13 @@ protected:
 private:
     void forwardGridEvents();
     void redrawHeader();
+    void aimFocus();
+    void showStarter();
     /// Commits, runs the command if there is one, and refreshes.
     void perform(const std::function<void()>& command = {});
 
     User& user_;
+    QWidget* starter_ = nullptr;
 };
 
 } // namespace velmora

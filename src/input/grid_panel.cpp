@@ -8,12 +8,13 @@ GridPanel::GridPanel(QWidget& parent, RunContext& run, int index, GridModel colu
     setUp(table, model.columns);
 
     const auto addButton = [&](const char* name, QPoint at, const Bilingual& caption, void (InputGrid::*command)()) {
-        const auto* button = new Button(parent, indexed(name, index), {at.x(), at.y(), 1800, 400}, run.text(caption));
+        auto* button = new Button(parent, indexed(name, index), {at.x(), at.y(), 1800, 400}, run.text(caption));
         connect(button, &Button::clicked, this, command);
+        return button;
     };
     constexpr QPoint below{0, 450};
-    addButton("cmdH", buttons.first, {index == 0 ? "Zeile einfügen" : "Zeilen einfügen", "Insert row"},
-              &InputGrid::insertRow);
+    startWith(*addButton("cmdH", buttons.first, {index == 0 ? "Zeile einfügen" : "Zeilen einfügen", "Insert row"},
+                         &InputGrid::insertRow));
     addButton("cmdW", buttons.first + below, {"Zeile entfernen", "Remove row"}, &InputGrid::removeRow);
     addButton("cmdK", buttons.clipboard, {"Kopieren", "Copy"}, &InputGrid::copy);
     addButton("cmdE", buttons.clipboard + below, {"Einfügen", "Paste"}, &InputGrid::paste);

@@ -46,6 +46,26 @@ TEST(Markup, CutsTextIntoPiecesUpToTheFirstFault) {
     EXPECT_EQ(withoutMarkup(u"{g,1}Dz{c,176}}{t"), "Dz}{t");
 }
 
+// Where no markup can show, as in a window title, each piece becomes the characters it stands for.
+TEST(Markup, PlainTextSpellsThePiecesInUnicode) {
+    const struct {
+        const char* text;
+        const char* plain;
+    } cases[] = {
+        {"e{t,1}h", "eₕ"},
+        {"{g,1}d", "δ"},
+        {"{g,1}Dz{t,3}max [m]", "Δzₘₐₓ [m]"},
+        {"m{h,2}-1 {c,176}C", "m⁻¹ °C"},
+        {"{gt,2}bj{gh,1}p", "ᵦᵩπ"},
+        {"x{t,2}bq", "xbq"},
+        {"P{s,1}3", "P"},
+        {"{G,1}d", "d"},
+        {"e{t,1}h{g", "eh{g"},
+    };
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(plainText(QString(text)), QString(plain)) << text;
+}
+
 class MarkedText : public testing::Test {
 protected:
     void level(const TextRules& rules, const QString& text, Align x = Align::Start, Align y = Align::Start) {

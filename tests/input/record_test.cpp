@@ -210,7 +210,7 @@ TEST_F(NamedForm, SaveFirstFinishesTheFieldOrCellInHand) {
     click("cmdH(0)");
     clickCell(0, {1, 3});
     type("71");
-    expectRefusal("MSFlexGrid / Spalte {g,1}d", "txtFLX(0)");
+    expectRefusal("MSFlexGrid / Spalte δ", "txtFLX(0)");
     press(Qt::Key_Backspace);
 
     form->txtKEN().setText(" ");

@@ -76,6 +76,10 @@ void Desktop::type(const QString& text) {
     run("xdotool", {"type", "--", text});
 }
 
+void Desktop::click(QPoint at) {
+    run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
 QString Desktop::activeWindow() {
     return run("xdotool", {"getactivewindow", "getwindowname"});
 }

@@ -29,6 +29,8 @@ public:
     void press(const QString& keys);
     /// Types a text. A tab in it moves to the next control.
     void type(const QString& text);
+    /// A click as quick as a machine makes it: the button goes down and up at once.
+    void click(QPoint at);
 
     /// The title of the window that takes the keys.
     QString activeWindow();

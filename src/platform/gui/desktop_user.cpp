@@ -2,6 +2,7 @@
 
 #include "platform/gui/beep.h"
 #include "platform/gui/pointer.h"
+#include "platform/gui/windows.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -104,7 +105,7 @@ void DesktopUser::wait(std::chrono::milliseconds time) {
 }
 
 void DesktopUser::repaint() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    repaintWindows();
     sinceRepaint_.start();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gui/windows.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPainter>
@@ -19,13 +20,20 @@ void showMaximised(QWidget& window) {
     const QDeadlineTimer patience(500);
     while (!window.windowHandle()->isExposed() && !patience.hasExpired()) {
         QThread::msleep(1);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        repaintWindows();
     }
     // Without a window manager nobody has maximised it, or given it the keyboard.
     if (window.size() == restored.size()) {
         window.setGeometry(area);
         window.activateWindow();
     }
+}
+
+void repaintWindows() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    // The input held back here waits in a queue of its own, which the event loop only looks at when it is woken.
+    // Unwoken, a click whose release came during the repaint would lie there until the mouse moves.
+    QCoreApplication::eventDispatcher()->wakeUp();
 }
 
 void enableAfterBusy(QWidget& window) {

@@ -7,6 +7,10 @@ namespace velmora {
 /// Shows a window maximised, and returns when the window manager has given it its size.
 void showMaximised(QWidget& window);
 
+/// Lets the windows repaint, and holds back the keys and clicks. Those that came meanwhile are handled as soon as the
+/// event loop runs freely again, without waiting for the next event of the window system.
+void repaintWindows();
+
 /// Enables a disabled window. The keys and clicks that have queued up for it meanwhile are dropped.
 void enableAfterBusy(QWidget& window);
 
