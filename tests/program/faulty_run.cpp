@@ -176,7 +176,7 @@ DatabaseState FaultyRun::recover() {
     const DatabaseState kept = stateOf(workingCopy());
 
     press("alt+d b");
-    EXPECT_TRUE(answerUnlessEnded(program, "&Beenden"));
+    EXPECT_TRUE(answerUnlessEnded(program, "Beenden"));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_FALSE(QFile::exists(workingCopy()));
     return kept;

@@ -234,7 +234,7 @@ TEST_F(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSuccee
                 ASSERT_TRUE(perform(command, program));
                 press("Escape alt+d b");
                 awaitUnlessEnded(program, "the end", [&] {
-                    if (activeWindow() == "&Beenden")
+                    if (activeWindow() == "Beenden")
                         press("Return");
                     return false;
                 });
@@ -251,14 +251,14 @@ TEST_F(NothingLost, ASaveThatFailsAtTheEndKeepsTheProgramOpenUntilTheProjectCanB
     calculateAndClose(program);
     arm();
     press("alt+d b");
-    ASSERT_TRUE(answerUnlessEnded(program, "&Beenden"));
-    ASSERT_TRUE(answerUnlessEnded(program, "&Speichern"));
+    ASSERT_TRUE(answerUnlessEnded(program, "Beenden"));
+    ASSERT_TRUE(answerUnlessEnded(program, "Speichern"));
     ASSERT_TRUE(awaitIdleUnlessEnded(program));
     EXPECT_EQ(stateOf(projectDatabase()).content, reference.project[0].content);
 
     arm(false);
     press("alt+d b");
-    ASSERT_TRUE(answerUnlessEnded(program, "&Beenden"));
+    ASSERT_TRUE(answerUnlessEnded(program, "Beenden"));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_EQ(stateOf(projectDatabase()).content, reference.project[1].content);
     EXPECT_FALSE(QFile::exists(workingCopy()));

@@ -44,6 +44,19 @@ Answer answerOf(int button) {
     }
 }
 
+/// Box titles are often a menu item's caption. A title bar underlines nothing, so its mnemonic marks go, and "&&"
+/// stands for one "&".
+QString titleOf(const QString& caption) {
+    QString title;
+    bool afterMark = false;
+    for (const QChar character : caption) {
+        afterMark = character == '&' && !afterMark;
+        if (!afterMark)
+            title += character;
+    }
+    return title;
+}
+
 /// A question with Yes and No takes no other answer. Qt would take Esc and the close box for No, and No can mean
 /// "discard my work".
 class MessageBox : public QMessageBox {
@@ -77,7 +90,7 @@ int execute(QDialog& dialog) {
 } // namespace
 
 Answer DesktopUser::ask(const Box& box) {
-    MessageBox dialog(iconOf(box.icon), box.title, box.text, buttonsOf(box.buttons));
+    MessageBox dialog(iconOf(box.icon), titleOf(box.title), box.text, buttonsOf(box.buttons));
     dialog.setTextFormat(Qt::PlainText);
     dialog.setDefaultButton(dialog.button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes);
     if (box.help) {
@@ -92,7 +105,7 @@ Answer DesktopUser::ask(const Box& box) {
 
 QString DesktopUser::input(const QString& title, const QString& prompt, const QString& preset) {
     QInputDialog dialog;
-    dialog.setWindowTitle(title);
+    dialog.setWindowTitle(titleOf(title));
     dialog.setLabelText(Qt::convertFromPlainText(prompt, Qt::WhiteSpaceNormal));
     dialog.setTextValue(preset);
     dialog.findChild<QLabel*>()->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include "support/testing.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +52,24 @@ TEST(DesktopBoxes, ButtonsSpeakTheLanguageOfTheRun) {
         qDeleteAll(qApp->findChildren<QTranslator*>());
     }
     QApplication::setFont(font);
+}
+
+TEST(DesktopBoxes, ATitleTakenFromAMenuItemShowsNoMnemonicMark) {
+    QString shown;
+    askAndOperate({.title = "&Speichern"}, [&](QMessageBox& box) {
+        shown = box.windowTitle();
+        box.close();
+    });
+    EXPECT_EQ(shown, "Speichern");
+
+    QInputDialog* dialog = nullptr;
+    QTimer::singleShot(0, [&] {
+        dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        shown = dialog->windowTitle();
+        dialog->reject();
+    });
+    DesktopUser().input("Bild && Text &kopieren", "Name:", "");
+    EXPECT_EQ(shown, "Bild & Text kopieren");
 }
 
 TEST(ShutdownDeathTest, ALogoutRunsTheLastStepsAndEndsTheProcess) {
