@@ -15,8 +15,10 @@
 namespace velmora {
 namespace {
 
-Failure accessFailure(const QString& path, const QString& cause = qt_error_string()) {
-    return Failure(Error::FileAccess, path + " (" + cause + ')');
+/// By default the cause is the system's last error.
+Failure accessFailure(const QString& path, const QString& cause = {}, int systemError = errno) {
+    return Failure(Error::FileAccess, path + " (" + (cause.isEmpty() ? qt_error_string(systemError) : cause) + ')',
+                   reasonOfSystemError(systemError));
 }
 
 void openForReading(QFile& file) {
@@ -56,7 +58,7 @@ QByteArray readFile(const QString& path) {
 void replaceFile(const QString& path, const QByteArray& content) {
     const QFileInfo target(behindLink(path));
     if (target.exists() && !target.isWritable())
-        throw accessFailure(path, qt_error_string(EACCES));
+        throw accessFailure(path, {}, EACCES);
 
     // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
     removeDrafts(path);
@@ -93,7 +95,7 @@ void removeFile(const QString& path) {
     if (!file.exists())
         return;
     if (!file.permissions().testFlag(QFile::WriteOwner))
-        throw accessFailure(path, qt_error_string(EACCES));
+        throw accessFailure(path, {}, EACCES);
     if (!file.remove())
         throw accessFailure(path, file.errorString());
 }
@@ -101,9 +103,9 @@ void removeFile(const QString& path) {
 void makeFolder(const QString& path) {
     if (::mkdir(QFile::encodeName(path), 0777) == 0)
         return;
-    const QString cause = qt_error_string();
+    const int error = errno;
     if (!QFileInfo(path).isDir())
-        throw accessFailure(path, cause);
+        throw accessFailure(path, {}, error);
 }
 
 QString behindLink(const QString& path) {

@@ -48,6 +48,7 @@ TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
         choose("mnuBEENDEN");
     }
     EXPECT_TRUE(user.messages().back().startsWith("&Speichern: QX-Error: 75\n"));
+    EXPECT_TRUE(user.messages().back().endsWith("\nAuf dem Datenträger ist kein Platz mehr frei."));
     EXPECT_FALSE(ended);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -41,8 +41,9 @@ std::vector<QString> columnsOf(const Fields& fields) {
 Connection::State::State(const QString& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr); result != SQLITE_OK) {
+        const Reason reason = reasonOf(result, handle);
         sqlite3_close(handle);
-        throw Failure(Error::FileAccess, path);
+        throw Failure(Error::FileAccess, path, reason);
     }
     sqlite3_busy_timeout(handle, timeoutMilliseconds);
     sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, compareNames);
