@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/system.h"
+#include "support/write_ahead_log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -150,7 +151,7 @@ DatabaseState FaultyRun::stateOf(const QString& database) {
     // A copy, so that opening it, which completes or undoes what a killed writer began, changes nothing on disk.
     const QTemporaryDir aside;
     const QString copy = aside.filePath("copy.mdb");
-    for (const QString ending : {"", "-journal"})
+    for (const QString ending : {"", "-journal", "-wal"})
         if (QFile::exists(database + ending))
             QFile::copy(database + ending, copy + ending);
 
@@ -182,7 +183,17 @@ DatabaseState FaultyRun::recover() {
     return kept;
 }
 
+void FaultyRun::leaveProjectWithALog(const QString& change) {
+    changeInWriteAheadLog(projectDatabase(), change);
+    installedProject_ = readFile(projectDatabase());
+    installedLog_ = readFile(projectDatabase() + "-wal");
+}
+
 void FaultyRun::restoreProject() {
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        QFile::remove(projectDatabase() + companion);
+    if (!installedLog_.isEmpty())
+        replaceFile(projectDatabase() + "-wal", installedLog_);
     replaceFile(projectDatabase(), installedProject_);
 }
 

@@ -58,12 +58,17 @@ protected:
     /// the end. Returns the state of the working copy that it went on with.
     DatabaseState recover();
 
+    /// Leaves the example project as another SQLite tool may: with a write-ahead log that holds a change to each
+    /// record. From now on the project is restored so.
+    void leaveProjectWithALog(const QString& change);
+
     /// Puts the example project back as it was installed.
     void restoreProject();
 
 private:
     QTemporaryDir faults_;
     QByteArray installedProject_;
+    QByteArray installedLog_; ///< empty for a project with a rollback journal
 };
 
 } // namespace velmora

@@ -75,12 +75,13 @@ TEST_F(Saving, OffersCompactionOnlyAboveTenMegabytes) {
     choose("mnuSPEICHERN");
     EXPECT_THAT(user.boxes, IsEmpty());
 
+    db().update("E1", {{"KEN", "NEWER"}}, {});
     QFile::resize(workingCopy(), 10'050'001);
     user.answers = {Answer::No};
     choose("mnuSPEICHERN");
     EXPECT_THAT(user.messages(),
                 ElementsAre("&Speichern: Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"));
-    EXPECT_EQ(QFileInfo(projectDatabase()).size(), 10'050'001);
+    EXPECT_EQ(dump(projectDatabase(), names), "NEWER");
 
     replaceFile(programFolder + "/VELMORA.hlp", "@topic 0 de\n# Inhalt\n@topic 34 de\n# Komprimieren\n");
     user.whileOpen = [](const Box& box) { box.help(); };
