@@ -1,6 +1,7 @@
 #include "shell/shell_run.h"
 
 #include "platform/files.h"
+#include "shell/working_copy.h"
 #include "store/clsDATEN.h"
 #include "store/suite.h"
 #include "support/full_disk.h"
@@ -58,6 +59,77 @@ TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
     choose("mnuBEENDEN");
     EXPECT_TRUE(ended);
     EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+}
+
+TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
+    // A save that another user has in progress, and what a killed save of this user has left.
+    const QString project = parentFolder(projectDatabase());
+    const QString othersDraft = project + "/.VELMORA.mdb.draft-ANDERE-0000002e";
+    const QString killedDraft = project + "/.VELMORA.mdb.draft-" + frmMAIN::BENUTZER() + "-0000001f";
+    replaceFile(othersDraft, "in progress");
+
+    struct Case {
+        const char* language;
+        QString save;
+        QString quit;
+    };
+    const Case languages[]{
+        {"de_DE",
+         "&Speichern: Projekt P1 wurde seit dem Öffnen geändert, vielleicht von einem anderen Benutzer!\n"
+         "Sollen diese Änderungen durch die eigenen ersetzt werden?",
+         "&Beenden: Sollen die Änderungen in Projekt P1 gespeichert werden?"},
+        {"en_US",
+         "&Save: Project P1 was changed since it was opened, perhaps by another user!\n"
+         "Do you want to replace those changes by your own?",
+         "&Quit: Do you want to save changes to project P1?"},
+    };
+    for (const Case& language : languages) {
+        SCOPED_TRACE(language.language);
+        const ScopedLocale locale(language.language);
+        Connection(projectDatabase()).update("E1", {{"KEN", "OLD"}}, {});
+        replaceFile(killedDraft, "left");
+        user.boxes.clear();
+        startAndChange();
+        EXPECT_FALSE(QFile::exists(killedDraft));
+
+        // The other user's run takes its copy of the same project, and saves its own work first.
+        WorkingCopy other(programFolder, "ANDERE");
+        ASSERT_TRUE(other.lock(user));
+        other.chooseProject(projectDatabase());
+        other.copyFromProject();
+        {
+            Connection copy;
+            other.open(copy);
+            copy.update("E1", {{"KEN", "THEIRS"}}, {});
+        }
+        other.saveToProject();
+        other.remove();
+        other.unlock();
+
+        // No keeps both, at File/Save and at the exit.
+        user.answers = {Answer::No, Answer::Yes, Answer::No};
+        choose("mnuSPEICHERN");
+        choose("mnuBEENDEN");
+        EXPECT_EQ(user.messages(), (std::vector<QString>{language.save, language.quit, language.save}));
+        EXPECT_EQ(dump(projectDatabase(), names), "THEIRS");
+        EXPECT_EQ(dump(names), "NEW");
+        EXPECT_TRUE(window->BOGEAENDERT);
+        EXPECT_FALSE(ended);
+
+        user.boxes.clear();
+        user.answers = {Answer::Yes};
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(user.boxes.size(), 1);
+        EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+        // What this run has saved itself is no change by others.
+        db().update("E1", {{"KEN", "NEWER"}}, {});
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(user.boxes.size(), 1);
+        EXPECT_EQ(dump(projectDatabase(), names), "NEWER");
+        choose("mnuBEENDEN");
+        EXPECT_TRUE(ended);
+    }
+    EXPECT_EQ(readFile(othersDraft), "in progress");
 }
 
 TEST_F(Saving, ADamagedWorkingCopyNeverReplacesTheProject) {
