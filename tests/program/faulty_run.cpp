@@ -51,11 +51,11 @@ void FaultyRun::SetUp() {
         << "The fault library " << FAULTS_LIBRARY << " was not loaded into the program, so no fault can strike.";
 }
 
-QString FaultyRun::workingCopy() const {
-    return root + "/BENUTZER/" + loginName() + "/VELMORA.mdb";
+QString FaultyRun::workingCopy(const QString& login) const {
+    return root + "/BENUTZER/" + (login.isEmpty() ? loginName() : login) + "/VELMORA.mdb";
 }
 
-QProcess& FaultyRun::startWith(const Fault& fault) {
+QProcess& FaultyRun::startWith(const Fault& fault, const QString& login) {
     arm(false);
     replaceFile(counterFile(faults_), QByteArray(sizeof(Counter), '\0'));
 
@@ -71,6 +71,8 @@ QProcess& FaultyRun::startWith(const Fault& fault) {
     environment.insert("FAULTS_COUNTER", counterFile(faults_));
     environment.insert("FAULTS_AT", QString::number(fault.at));
     environment.insert("FAULTS_KIND", kindNames[fault.kind]);
+    if (!login.isEmpty())
+        environment.insert("FAULTS_LOGIN", login);
     // The sanitizers' library would rather come first.
     environment.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     QProcess& program = openLastProject();
@@ -145,6 +147,13 @@ void FaultyRun::killNow(QProcess& program) {
     if (program.state() != QProcess::NotRunning)
         ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
     program.waitForFinished(-1);
+}
+
+void FaultyRun::calculateAndClose(QProcess& program) {
+    press("alt+a n");
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    press("Escape");
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
 }
 
 DatabaseState FaultyRun::stateOf(const QString& database) {

@@ -69,14 +69,6 @@ protected:
         Connection(source).execute("UPDATE [E1] SET [KEN]='Q'||[KEN]");
     }
 
-    /// Calculates the marked record, so that the working copy differs from the project, and closes its page.
-    void calculateAndClose(QProcess& program) {
-        press("alt+a n");
-        ASSERT_TRUE(awaitIdleUnlessEnded(program));
-        press("Escape");
-        ASSERT_TRUE(awaitIdleUnlessEnded(program));
-    }
-
     const std::vector<Command> commands{
         {.name = "record save",
          .prepare =
