@@ -20,7 +20,7 @@ constexpr Bilingual changedByOthers{
     "Projekt %1 wurde seit dem Öffnen geändert, vielleicht von einem anderen Benutzer!\n"
     "Sollen diese Änderungen durch die eigenen ersetzt werden?",
     "Project %1 was changed since it was opened, perhaps by another user!\n"
-    "Do you want to replace those changes by your own?"};
+    "Do you want to replace those changes with your own?"};
 constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
                               "Database was compact about %1 % to %2 MB!"};
 

@@ -80,7 +80,7 @@ TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUser
          "&Beenden: Sollen die Änderungen in Projekt P1 gespeichert werden?"},
         {"en_US",
          "&Save: Project P1 was changed since it was opened, perhaps by another user!\n"
-         "Do you want to replace those changes by your own?",
+         "Do you want to replace those changes with your own?",
          "&Quit: Do you want to save changes to project P1?"},
     };
     for (const Case& language : languages) {
@@ -277,6 +277,7 @@ TEST_F(Exit, FailuresAreReportedAndTheProgramEndsAllTheSame) {
 
     ASSERT_EQ(user.boxes.size(), 2);
     EXPECT_TRUE(user.messages()[0].startsWith("VELMORA: QX-Error: 429\n"));
+    EXPECT_TRUE(user.messages()[1].endsWith(")\nEs fehlt die Berechtigung zum Schreiben."));
     EXPECT_TRUE(QFile::exists(workingCopy()));
     EXPECT_TRUE(ended);
 }
