@@ -10,6 +10,8 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -31,7 +33,13 @@ QString shelfFor(const QString& workingCopy, const QString& origin) {
     return parentFolder(workingCopy) + "/UNTERBROCHEN/" + QFileInfo(origin).fileName().left(40) + '-' + digest + ".mdb";
 }
 
-QByteArray digestOf(const QByteArray& content) {
+/// Tells one state of a database from another by its content. The header's count of changes and the version of the
+/// SQLite that made the last one are left out: they change where another program only turns the journal mode.
+QByteArray digestOf(QByteArray content) {
+    constexpr std::pair<qsizetype, qsizetype> counters[]{{24, 28}, {92, 100}};
+    for (const auto& [from, to] : counters)
+        std::fill(content.begin() + std::min(from, content.size()), content.begin() + std::min(to, content.size()),
+                  '\0');
     return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
 }
 

@@ -5,6 +5,7 @@
 #include "store/clsDATEN.h"
 #include "store/suite.h"
 #include "support/full_disk.h"
+#include "support/write_ahead_log.h"
 
 #include <QApplication>
 
@@ -59,6 +60,31 @@ TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
     choose("mnuBEENDEN");
     EXPECT_TRUE(ended);
     EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+}
+
+TEST_F(Saving, AProjectThatAnotherProgramHoldsOpenWithAWriteAheadLogStaysAsItIsAndTheBoxSaysThatItIsLocked) {
+    startAndChange();
+    auto other = std::make_unique<Connection>(projectDatabase());
+    other->execute("PRAGMA journal_mode=WAL");
+    // It is in the middle of reading.
+    other->execute("BEGIN");
+    other->query(names);
+    user.answers = {Answer::Ok};
+    choose("mnuSPEICHERN");
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.messages()[0].startsWith("&Speichern: QX-Error: "));
+    EXPECT_TRUE(user.messages()[0].endsWith("\nDie Datei ist von einem anderen Programm gesperrt."));
+    EXPECT_EQ(dumpOf(*other, names), "OLD");
+    EXPECT_EQ(dump(names), "NEW");
+    EXPECT_TRUE(window->BOGEAENDERT);
+
+    // Once the other program has let go, the save goes through without a question.
+    other.reset();
+    user.boxes.clear();
+    choose("mnuSPEICHERN");
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+    EXPECT_FALSE(hasWriteAheadLogMode(projectDatabase()));
 }
 
 TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {

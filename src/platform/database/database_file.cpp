@@ -76,7 +76,7 @@ void removeDatabase(const QString& path) {
 void compactDatabase(const QString& path, const QString& scratch) {
     removeDatabase(scratch);
     const auto tidyUp = qScopeGuard([&] { succeeds([&] { removeDatabase(scratch); }); });
-    // The copy that SQLite writes has a rollback journal, whatever the original has.
+    // The copy that SQLite writes has a rollback journal, whatever journal the compacted database has.
     Connection(path).execute("VACUUM INTO ?", {scratch});
     moveDatabase(scratch, path);
 }
