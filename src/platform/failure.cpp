@@ -2,6 +2,8 @@
 
 #include "platform/locale.h"
 
+#include <cerrno>
+
 namespace velmora {
 namespace {
 
@@ -55,10 +57,49 @@ Bilingual meaning(Error error) {
     return {"Interner Fehler", "Internal error"};
 }
 
+Bilingual meaning(Reason reason) {
+    switch (reason) {
+    case Reason::DiskFull:
+        return {"Auf dem Datenträger ist kein Platz mehr frei.", "There is no space left on the disk."};
+    case Reason::NoPermission:
+        return {"Es fehlt die Berechtigung zum Schreiben.", "There is no permission to write."};
+    case Reason::Locked:
+        return {"Die Datei ist von einem anderen Programm gesperrt.", "The file is locked by another program."};
+    case Reason::None:
+        break;
+    }
+    return {"", ""};
+}
+
 } // namespace
 
-Failure::Failure(Error error, const QString& detail)
-    : error_(error), description_(meaning(error).in(userLanguage()) + (detail.isEmpty() ? "" : ": " + detail)),
+Reason reasonOfSystemError(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Reason::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Reason::NoPermission;
+    case EBUSY:
+    case EAGAIN:
+    case ETXTBSY:
+        return Reason::Locked;
+    default:
+        return Reason::None;
+    }
+}
+
+Failure::Failure(Error error, const QString& detail, Reason reason)
+    : error_(error), reason_(reason),
+      description_(meaning(error).in(userLanguage()) + (detail.isEmpty() ? "" : ": " + detail)),
       what_(description_.toUtf8()) {}
+
+QString withReason(const QString& text, const Failure& failure) {
+    const QString reason = meaning(failure.reason()).in(userLanguage());
+    return reason.isEmpty() ? text : text + '\n' + reason;
+}
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 namespace velmora {
 
@@ -32,13 +33,20 @@ enum class Error {
     DialogCancelled = 32755,
 };
 
+/// Why the system could not write, where it says so.
+enum class Reason { None, DiskFull, NoPermission, Locked };
+
+/// The reason that an error number of the system stands for, if any.
+Reason reasonOfSystemError(int error);
+
 /// The one exception type of the program. A `Guard` turns it into a box.
 class Failure : public std::exception {
 public:
     /// `detail` names the file, column or value concerned.
-    explicit Failure(Error error, const QString& detail = {});
+    explicit Failure(Error error, const QString& detail = {}, Reason reason = Reason::None);
 
     Error error() const { return error_; }
+    Reason reason() const { return reason_; }
     int number() const { return static_cast<int>(error_); }
     /// What went wrong in the user's language, followed by the detail.
     const QString& description() const { return description_; }
@@ -46,19 +54,29 @@ public:
 
 private:
     Error error_;
+    Reason reason_;
     QString description_;
     QByteArray what_;
 };
 
-/// Runs `action` and tells whether it ended without a failure, for callers that report in their own words.
+/// A box's text, followed on a line of its own by the reason of the failure, where the system has named one.
+QString withReason(const QString& text, const Failure& failure);
+
+/// Runs `action` and returns the failure that ended it, if any, for callers that report in their own words.
 template <typename Action>
-bool succeeds(Action&& action) {
+std::optional<Failure> failureOf(Action&& action) {
     try {
         action();
-        return true;
-    } catch (const Failure&) {
-        return false;
+        return std::nullopt;
+    } catch (const Failure& failure) {
+        return failure;
     }
+}
+
+/// Runs `action` and tells whether it ended without a failure.
+template <typename Action>
+bool succeeds(Action&& action) {
+    return !failureOf(std::forward<Action>(action));
 }
 
 } // namespace velmora

@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include "platform/failure.h"
+#include "platform/system.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -15,8 +17,10 @@
 namespace velmora {
 namespace {
 
-Failure accessFailure(const QString& path, const QString& cause = qt_error_string()) {
-    return Failure(Error::FileAccess, path + " (" + cause + ')');
+/// By default the cause is the system's last error.
+Failure accessFailure(const QString& path, const QString& cause = {}, int systemError = errno) {
+    return Failure(Error::FileAccess, path + " (" + (cause.isEmpty() ? qt_error_string(systemError) : cause) + ')',
+                   reasonOfSystemError(systemError));
 }
 
 void openForReading(QFile& file) {
@@ -36,10 +40,11 @@ void flushFolderOf(const QString& path) {
     }
 }
 
-/// A file's new content is first written beside it, under a hidden name that begins like this.
+/// A file's new content is first written beside it, under a hidden name that begins like this and ends in eight hex
+/// digits. The name tells whose draft it is, since other users may write into the same folder at the same time.
 QString draftPrefix(const QString& path) {
     const QFileInfo target(behindLink(path));
-    return target.absolutePath() + "/." + target.fileName() + ".draft-";
+    return target.absolutePath() + "/." + target.fileName() + ".draft-" + loginName() + '-';
 }
 
 } // namespace
@@ -56,11 +61,11 @@ QByteArray readFile(const QString& path) {
 void replaceFile(const QString& path, const QByteArray& content) {
     const QFileInfo target(behindLink(path));
     if (target.exists() && !target.isWritable())
-        throw accessFailure(path, qt_error_string(EACCES));
+        throw accessFailure(path, {}, EACCES);
 
     // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
     removeDrafts(path);
-    QFile draft(draftPrefix(path) + QString::number(QRandomGenerator::system()->generate(), 16));
+    QFile draft(draftPrefix(path) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0'));
     const auto tidyUp = qScopeGuard([&] { draft.remove(); });
     if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw accessFailure(path, draft.errorString());
@@ -75,8 +80,10 @@ void replaceFile(const QString& path, const QByteArray& content) {
 void removeDrafts(const QString& path) {
     const QFileInfo prefix(draftPrefix(path));
     QDir folder = prefix.dir();
+    // Only the digits follow: a longer name that begins alike is the draft of a user whose name begins alike.
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9a-f]{8}"));
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-        if (name.startsWith(prefix.fileName()))
+        if (name.startsWith(prefix.fileName()) && digits.match(name.mid(prefix.fileName().size())).hasMatch())
             folder.remove(name);
 }
 
@@ -93,7 +100,7 @@ void removeFile(const QString& path) {
     if (!file.exists())
         return;
     if (!file.permissions().testFlag(QFile::WriteOwner))
-        throw accessFailure(path, qt_error_string(EACCES));
+        throw accessFailure(path, {}, EACCES);
     if (!file.remove())
         throw accessFailure(path, file.errorString());
 }
@@ -101,9 +108,9 @@ void removeFile(const QString& path) {
 void makeFolder(const QString& path) {
     if (::mkdir(QFile::encodeName(path), 0777) == 0)
         return;
-    const QString cause = qt_error_string();
+    const int error = errno;
     if (!QFileInfo(path).isDir())
-        throw accessFailure(path, cause);
+        throw accessFailure(path, {}, error);
 }
 
 QString behindLink(const QString& path) {

@@ -13,7 +13,8 @@ QByteArray readFile(const QString& path);
 /// file, whole.
 void replaceFile(const QString& path, const QByteArray& content);
 
-/// Deletes, as far as it can, what killed calls of `replaceFile` have left beside this file. Does not throw.
+/// Deletes, as far as it can, what killed calls of `replaceFile` by this user have left beside this file. The drafts
+/// of other users, which may be in progress, stay. Does not throw.
 void removeDrafts(const QString& path);
 
 /// Renames a file within one file system, in place of any file at `to`. As safe as `replaceFile`.

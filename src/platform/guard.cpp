@@ -54,7 +54,7 @@ void Guard::report(const std::exception& exception) {
         cancelled_ = true;
         return;
     }
-    const QString text = wording_ ? wording_(failure) : failureText(lead_, failure);
+    const QString text = withReason(wording_ ? wording_(failure) : failureText(lead_, failure), failure);
     if (once_ && !isNew(reported_, text))
         return;
     if (causes_ && !isNew(*causes_, failure.description()))

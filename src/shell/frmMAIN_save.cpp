@@ -16,6 +16,11 @@ constexpr int compactionHelpTopic = 34;
 
 constexpr Bilingual compactFirst{"Datenbank hat %1 MB erreicht! \nSoll die Datei komprimiert werden?",
                                  "Database reaches %1 MB! \nDo you want to compact the file?"};
+constexpr Bilingual changedByOthers{
+    "Projekt %1 wurde seit dem Öffnen geändert, vielleicht von einem anderen Benutzer!\n"
+    "Sollen diese Änderungen durch die eigenen ersetzt werden?",
+    "Project %1 was changed since it was opened, perhaps by another user!\n"
+    "Do you want to replace those changes with your own?"};
 constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
                               "Database was compact about %1 % to %2 MB!"};
 
@@ -40,7 +45,13 @@ bool frmMAIN::save() {
         if (size > largeDatabase && run.user.ask(offer) == Answer::Yes)
             mnuKOMPRIMIEREN_Click();
     });
-    return guard.step([&] {
+    // No keeps the project and the copy as they are.
+    bool replace = true;
+    guard.step([&] {
+        const Box overwrite{title, run.text(changedByOthers).arg(run.PROJEKT), Icon::Warning, Buttons::YesNo};
+        replace = !workingCopy_.projectChangedByOthers() || run.user.ask(overwrite) == Answer::Yes;
+    });
+    return replace && guard.step([&] {
         const Hourglass hourglass;
         workingCopy_.saveToProject();
         BOGEAENDERT = false;

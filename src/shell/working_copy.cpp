@@ -10,6 +10,8 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -31,11 +33,28 @@ QString shelfFor(const QString& workingCopy, const QString& origin) {
     return parentFolder(workingCopy) + "/UNTERBROCHEN/" + QFileInfo(origin).fileName().left(40) + '-' + digest + ".mdb";
 }
 
-/// Opening the source refuses a damaged or foreign file before anything is replaced.
-void copyProjectDatabase(const QString& from, const QString& to) {
+/// Tells one state of a database from another by its content. The header's count of changes and the version of the
+/// SQLite that made the last one are left out: they change where another program only turns the journal mode.
+QByteArray digestOf(QByteArray content) {
+    constexpr std::pair<qsizetype, qsizetype> counters[]{{24, 28}, {92, 100}};
+    for (const auto& [from, to] : counters)
+        std::fill(content.begin() + std::min(from, content.size()), content.begin() + std::min(to, content.size()),
+                  '\0');
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
+/// Tells one state of a database from another; nothing for a file that cannot be read as a database.
+std::optional<QByteArray> fingerprintOf(const QString& database) {
+    std::optional<QByteArray> fingerprint;
+    succeeds([&] { fingerprint = digestOf(Connection(database).image()); });
+    return fingerprint;
+}
+
+/// Opening the source refuses a damaged or foreign file before anything is replaced. Returns the copy's fingerprint.
+QByteArray copyProjectDatabase(const QString& from, const QString& to) {
     Connection source;
     openProjectDatabase(source, from);
-    copyDatabase(source, to);
+    return digestOf(copyDatabase(source, to));
 }
 
 } // namespace
@@ -122,10 +141,13 @@ void WorkingCopy::removeLitter() const {
 
 void WorkingCopy::keepLeftover() {
     ours_ = !project_.isEmpty();
+    // What the interrupted run began from is not known; from now on no change by others goes unnoticed.
+    if (ours_)
+        projectAsCopied_ = fingerprintOf(project_).value_or(QByteArray());
 }
 
 void WorkingCopy::copyFromProject() {
-    copyProjectDatabase(project(), path());
+    projectAsCopied_ = copyProjectDatabase(project(), path());
     ours_ = true;
 }
 
@@ -138,9 +160,16 @@ float WorkingCopy::megabytes() const {
     return toSingle(roundHalfEven(static_cast<double>(QFileInfo(path()).size()) / 1e6, 1));
 }
 
-void WorkingCopy::saveToProject() const {
+bool WorkingCopy::projectChangedByOthers() const {
     requireOurs();
-    copyProjectDatabase(path(), project());
+    // Replacing a file that cannot be read loses nothing that could still be read.
+    const std::optional<QByteArray> now = fingerprintOf(project());
+    return now && now != projectAsCopied_;
+}
+
+void WorkingCopy::saveToProject() {
+    requireOurs();
+    projectAsCopied_ = copyProjectDatabase(path(), project());
 }
 
 void WorkingCopy::compact() const {

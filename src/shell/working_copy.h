@@ -40,8 +40,11 @@ public:
     void open(Connection& connection) const;
     /// In millions of bytes, to one decimal place.
     float megabytes() const;
+    /// Whether the project database has changed since this copy was taken from it or last saved into it: another
+    /// user, run or program has written it meanwhile. A project database that cannot be read has not.
+    bool projectChangedByOthers() const;
     /// Replaces the project database by the copy. A damaged copy is refused.
-    void saveToProject() const;
+    void saveToProject();
     /// The copy's connection must be closed meanwhile.
     void compact() const;
     /// Deletes the copy, if it is ours. Its connection must be closed.
@@ -60,7 +63,8 @@ private:
     QString userName_;
     FileLock running_;
     FileLock files_;
-    QString project_; ///< the project database; empty until the folder is ready for it
+    QString project_;            ///< the project database; empty until the folder is ready for it
+    QByteArray projectAsCopied_; ///< the fingerprint of the project database as the copy was taken or saved
     bool ours_ = false;
 };
 

@@ -24,19 +24,22 @@ QString clsDATEN::columnPhrase(const QString& SPV) const {
 }
 
 bool clsDATEN::writeScalar(const QString& SPV, const Value& value, const Indexes& SPI) {
-    if (SPALTESPEICHERN(SPV, {&value, 1}, SPI))
-        return true;
-    run_->user.warn(dataErrorTitle,
-                    "Wert " + shown(value) + " kann nicht in die " + columnPhrase(SPV) + " gespeichert werden!");
-    return false;
+    const auto failure = failureOf([&] { writeColumn(SPV, {&value, 1}, SPI); });
+    if (failure)
+        run_->user.warn(dataErrorTitle, withReason("Wert " + shown(value) + " kann nicht in die " + columnPhrase(SPV) +
+                                                       " gespeichert werden!",
+                                                   *failure));
+    return !failure;
 }
 
 template <typename T>
 bool clsDATEN::writeArray(const QString& SPV, std::span<const T> values, const Indexes& SPI) {
-    if (SPALTESPEICHERN(SPV, std::vector<Value>(values.begin(), values.end()), SPI))
-        return true;
-    run_->user.warn(dataErrorTitle, "Werte können nicht in " + columnPhrase(SPV) + " gespeichert werden!");
-    return false;
+    const std::vector<Value> column(values.begin(), values.end());
+    const auto failure = failureOf([&] { writeColumn(SPV, column, SPI); });
+    if (failure)
+        run_->user.warn(dataErrorTitle,
+                        withReason("Werte können nicht in " + columnPhrase(SPV) + " gespeichert werden!", *failure));
+    return !failure;
 }
 
 bool clsDATEN::readScalar(const QString& SPV, const Indexes& SPI, const std::function<void(const Value&)>& assign) {

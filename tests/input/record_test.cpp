@@ -1,6 +1,7 @@
 #include "input/form_run.h"
 #include "store/example_records.h"
 #include "store/record_io.h"
+#include "support/full_disk.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -193,6 +194,22 @@ TEST(InputRecord, FailedSaveKeepsTheStoredRecordAndTheInput) {
             EXPECT_EQ(f.dump("SELECT KEN, B, (SELECT count(*) FROM E4) FROM E1, E2"), "NEU|2|0");
         }
     }
+}
+
+TEST(InputRecord, ASaveOnAFullDiskSaysWhyOnALineOfItsOwn) {
+    FormRun f;
+    add(f, exampleAnchoredWall());
+    const std::vector<QString> before = storedInput(f);
+    f.open(1);
+    f.enter("txtKEN", "PFAHL");
+    {
+        const FullDisk full(0);
+        EXPECT_FALSE(f.form->OK(1));
+    }
+    EXPECT_THAT(f.takeMessages(),
+                ElementsAre("Datenfehler: Wert PFAHL kann nicht in die Spalte KEN der Tabelle E1 gespeichert werden!\n"
+                            "Auf dem Datenträger ist kein Platz mehr frei."));
+    EXPECT_EQ(storedInput(f), before);
 }
 
 TEST_F(NamedForm, SaveFirstFinishesTheFieldOrCellInHand) {

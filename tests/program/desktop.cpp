@@ -84,6 +84,10 @@ QString Desktop::activeWindow() {
     return run("xdotool", {"getactivewindow", "getwindowname"});
 }
 
+qint64 Desktop::activeProgram() {
+    return run("xdotool", {"getactivewindow", "getwindowpid"}).toLongLong();
+}
+
 QImage Desktop::screen() const {
     // The server keeps its screen in a file: a header, and then the pixels.
     const QByteArray file = readFile(folder_.filePath("Xvfb_screen0"));

@@ -34,6 +34,8 @@ public:
 
     /// The title of the window that takes the keys.
     QString activeWindow();
+    /// The process that shows that window.
+    qint64 activeProgram();
     QImage screen() const;
 
     void await(const QString& what, const std::function<bool()>& condition);

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/system.h"
+#include "support/write_ahead_log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,11 +51,11 @@ void FaultyRun::SetUp() {
         << "The fault library " << FAULTS_LIBRARY << " was not loaded into the program, so no fault can strike.";
 }
 
-QString FaultyRun::workingCopy() const {
-    return root + "/BENUTZER/" + loginName() + "/VELMORA.mdb";
+QString FaultyRun::workingCopy(const QString& login) const {
+    return root + "/BENUTZER/" + (login.isEmpty() ? loginName() : login) + "/VELMORA.mdb";
 }
 
-QProcess& FaultyRun::startWith(const Fault& fault) {
+QProcess& FaultyRun::startWith(const Fault& fault, const QString& login) {
     arm(false);
     replaceFile(counterFile(faults_), QByteArray(sizeof(Counter), '\0'));
 
@@ -70,6 +71,8 @@ QProcess& FaultyRun::startWith(const Fault& fault) {
     environment.insert("FAULTS_COUNTER", counterFile(faults_));
     environment.insert("FAULTS_AT", QString::number(fault.at));
     environment.insert("FAULTS_KIND", kindNames[fault.kind]);
+    if (!login.isEmpty())
+        environment.insert("FAULTS_LOGIN", login);
     // The sanitizers' library would rather come first.
     environment.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     QProcess& program = openLastProject();
@@ -146,11 +149,18 @@ void FaultyRun::killNow(QProcess& program) {
     program.waitForFinished(-1);
 }
 
+void FaultyRun::calculateAndClose(QProcess& program) {
+    press("alt+a n");
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    press("Escape");
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+}
+
 DatabaseState FaultyRun::stateOf(const QString& database) {
     // A copy, so that opening it, which completes or undoes what a killed writer began, changes nothing on disk.
     const QTemporaryDir aside;
     const QString copy = aside.filePath("copy.mdb");
-    for (const QString ending : {"", "-journal"})
+    for (const QString ending : {"", "-journal", "-wal"})
         if (QFile::exists(database + ending))
             QFile::copy(database + ending, copy + ending);
 
@@ -182,7 +192,17 @@ DatabaseState FaultyRun::recover() {
     return kept;
 }
 
+void FaultyRun::leaveProjectWithALog(const QString& change) {
+    changeInWriteAheadLog(projectDatabase(), change);
+    installedProject_ = readFile(projectDatabase());
+    installedLog_ = readFile(projectDatabase() + "-wal");
+}
+
 void FaultyRun::restoreProject() {
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        QFile::remove(projectDatabase() + companion);
+    if (!installedLog_.isEmpty())
+        replaceFile(projectDatabase() + "-wal", installedLog_);
     replaceFile(projectDatabase(), installedProject_);
 }
 

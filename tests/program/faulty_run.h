@@ -32,10 +32,12 @@ protected:
     void SetUp() override;
 
     QString projectDatabase() const { return root + "/PROJEKTE/BEISPIEL/VELMORA.mdb"; }
-    QString workingCopy() const;
+    /// The working copy of the tester, or of another user.
+    QString workingCopy(const QString& login = {}) const;
 
     /// Starts the program on the example project, which must hold no interrupted work, and waits until it is idle.
-    QProcess& startWith(const Fault& fault);
+    /// It runs as the tester's, or as another user's of that login name.
+    QProcess& startWith(const Fault& fault, const QString& login = {});
     /// From now on the fault counts changes, and strikes when its moment comes. Disarming it frees the disk again.
     void arm(bool armed = true);
     /// The changes counted since the program started.
@@ -51,6 +53,8 @@ protected:
     /// Waits for the box and presses the key until the box is gone; false once the program has ended.
     bool answerUnlessEnded(QProcess& program, const QString& box, const QString& key = "Return");
     void killNow(QProcess& program);
+    /// Calculates the marked record, so that the working copy differs from the project, and closes its page.
+    void calculateAndClose(QProcess& program);
 
     static DatabaseState stateOf(const QString& database);
 
@@ -58,12 +62,17 @@ protected:
     /// the end. Returns the state of the working copy that it went on with.
     DatabaseState recover();
 
+    /// Leaves the example project as another SQLite tool may: with a write-ahead log that holds a change to each
+    /// record. From now on the project is restored so.
+    void leaveProjectWithALog(const QString& change);
+
     /// Puts the example project back as it was installed.
     void restoreProject();
 
 private:
     QTemporaryDir faults_;
     QByteArray installedProject_;
+    QByteArray installedLog_; ///< empty for a project with a rollback journal
 };
 
 } // namespace velmora

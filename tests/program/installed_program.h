@@ -21,7 +21,7 @@ protected:
 
     QProcess& openLastProject() {
         QProcess& program = start(root + "/KARVEST", {"--start"});
-        awaitWindow(mainWindow);
+        awaitWindowOf(program, mainWindow);
         awaitIdle();
         return program;
     }
@@ -36,6 +36,12 @@ protected:
         awaitWindow(mainWindow);
     }
     void awaitIdle() { knock("alt+question i", "Info zu VELMORA", "Return"); }
+
+    /// Another program may show a window of the same title.
+    void awaitWindowOf(const QProcess& program, const QString& title) {
+        await("the window " + title + " of " + QString::number(program.processId()),
+              [&] { return activeWindow() == title && activeProgram() == program.processId(); });
+    }
 
     const QString root = home() + "/.local/share/karvesto";
 };

@@ -51,22 +51,22 @@ int environmentNumber(const char* name, int fallback) {
     return valid ? number : fallback;
 }
 
-class NothingLost : public FaultyRun {
+/// A change that waits in the log of a project that another SQLite tool has left with a write-ahead log.
+constexpr const char* loggedComment = "aus dem Protokoll";
+
+/// The journal that the project arrives with.
+enum class Journal { Rollback, WriteAheadLog };
+
+class NothingLost : public FaultyRun, public testing::WithParamInterface<Journal> {
 protected:
     NothingLost() {
+        if (GetParam() == Journal::WriteAheadLog)
+            leaveProjectWithALog(QString("UPDATE [E1] SET [KOM]='%1'").arg(loggedComment));
         // The project that records are imported from: the example's records under other names.
         const QString source = root + "/PROJEKTE/QUELLE/VELMORA.mdb";
         makeFolder(parentFolder(source));
         replaceFile(source, readFile(projectDatabase()));
         Connection(source).execute("UPDATE [E1] SET [KEN]='Q'||[KEN]");
-    }
-
-    /// Calculates the marked record, so that the working copy differs from the project, and closes its page.
-    void calculateAndClose(QProcess& program) {
-        press("alt+a n");
-        ASSERT_TRUE(awaitIdleUnlessEnded(program));
-        press("Escape");
-        ASSERT_TRUE(awaitIdleUnlessEnded(program));
     }
 
     const std::vector<Command> commands{
@@ -124,6 +124,11 @@ protected:
         killNow(program);
         reference.project[1] = stateOf(projectDatabase());
         reference.workingCopy[1] = stateOf(workingCopy());
+        if (GetParam() == Journal::WriteAheadLog) {
+            for (const DatabaseState* state : {reference.project, reference.workingCopy})
+                for (const int moment : {0, 1})
+                    EXPECT_TRUE(state[moment].content.contains(loggedComment)) << command.name << ", " << moment;
+        }
         EXPECT_EQ(recover().content, reference.workingCopy[1].content) << command.name;
         restoreProject();
         return reference;
@@ -176,7 +181,7 @@ protected:
     }
 };
 
-TEST_F(NothingLost, AKillAtAnyChangeLeavesWholeDatabasesAndTheWorkIsOfferedAgain) {
+TEST_P(NothingLost, AKillAtAnyChangeLeavesWholeDatabasesAndTheWorkIsOfferedAgain) {
     const int count = environmentNumber("VELMORA_KILLS", kills);
     const auto seed =
         static_cast<quint32>(environmentNumber("VELMORA_KILL_SEED", QRandomGenerator::global()->bounded(1 << 30)));
@@ -205,7 +210,7 @@ TEST_F(NothingLost, AKillAtAnyChangeLeavesWholeDatabasesAndTheWorkIsOfferedAgain
     std::cout << passed << " of " << count << " kills left whole databases in the old or the new state\n";
 }
 
-TEST_F(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSucceedsOnceTheyAreGone) {
+TEST_P(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSucceedsOnceTheyAreGone) {
     QRandomGenerator moments(static_cast<quint32>(environmentNumber("VELMORA_KILL_SEED", 1)));
     // The transfer of records runs in its dialog, which the retry below does not lead back to.
     for (const Command& command : std::span(commands).first(4)) {
@@ -245,7 +250,7 @@ TEST_F(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSuccee
     }
 }
 
-TEST_F(NothingLost, ASaveThatFailsAtTheEndKeepsTheProgramOpenUntilTheProjectCanBeWritten) {
+TEST_P(NothingLost, ASaveThatFailsAtTheEndKeepsTheProgramOpenUntilTheProjectCanBeWritten) {
     const Reference reference = referenceOf(commands[2]);
     QProcess& program = startWith({.kind = Fault::ReadOnlyFolder, .at = 1, .folder = parentFolder(projectDatabase())});
     calculateAndClose(program);
@@ -263,6 +268,11 @@ TEST_F(NothingLost, ASaveThatFailsAtTheEndKeepsTheProgramOpenUntilTheProjectCanB
     EXPECT_EQ(stateOf(projectDatabase()).content, reference.project[1].content);
     EXPECT_FALSE(QFile::exists(workingCopy()));
 }
+
+INSTANTIATE_TEST_SUITE_P(, NothingLost, testing::Values(Journal::Rollback, Journal::WriteAheadLog),
+                         [](const auto& info) {
+                             return info.param == Journal::Rollback ? "RollbackJournal" : "WriteAheadLog";
+                         });
 
 } // namespace
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "shell/shell_run.h"
 
 #include "shell/mdiAUTOSTART.h"
+#include "support/write_ahead_log.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -68,6 +69,33 @@ TEST_F(Evaluate, ACalculationStoresResultsAndEntersThePageDisplay) {
     EXPECT_FALSE(window->menuItem("mnuDATEI").isEnabled());
     EXPECT_TRUE(visiblePanels().contains("Schließen"));
     EXPECT_EQ(offered(), "EBN");
+}
+
+TEST_F(Evaluate, AResultReachesAProjectThatAnotherToolHasLeftWithAWriteAheadLog) {
+    addToProject(examplePile());
+    const std::pair<const char*, std::function<void()>> arrivals[]{
+        {"in log mode", [&] { Connection(projectDatabase()).execute("PRAGMA journal_mode=WAL"); }},
+        {"with a change in its log", [&] { changeInWriteAheadLog(projectDatabase(), "UPDATE E1 SET KOM='logged'"); }},
+    };
+    for (const auto& [arrival, leave] : arrivals) {
+        SCOPED_TRACE(arrival);
+        Connection(projectDatabase()).execute("DELETE FROM A4");
+        leave();
+        ASSERT_TRUE(hasWriteAheadLogMode(projectDatabase()));
+        start();
+        choose("mnuNEUBERECHNEN");
+        click(Panel::Close);
+        choose("mnuSPEICHERN");
+        choose("mnuBEENDEN");
+        ASSERT_TRUE(ended);
+
+        EXPECT_THAT(user.boxes, IsEmpty());
+        EXPECT_FALSE(hasWriteAheadLogMode(projectDatabase()));
+        for (const char* companion : {"-wal", "-shm"})
+            EXPECT_FALSE(QFile::exists(projectDatabase() + companion)) << companion;
+        EXPECT_EQ(dump(projectDatabase(), "SELECT count(*)>0 FROM A4"), "1");
+    }
+    EXPECT_EQ(dump(projectDatabase(), "SELECT KOM FROM E1"), "logged");
 }
 
 TEST_F(Evaluate, AFailedCalculationShowsNothingAndNothingElseStartsMeanwhile) {

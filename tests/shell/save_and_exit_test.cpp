@@ -1,9 +1,11 @@
 #include "shell/shell_run.h"
 
 #include "platform/files.h"
+#include "shell/working_copy.h"
 #include "store/clsDATEN.h"
 #include "store/suite.h"
 #include "support/full_disk.h"
+#include "support/write_ahead_log.h"
 
 #include <QApplication>
 
@@ -48,6 +50,7 @@ TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
         choose("mnuBEENDEN");
     }
     EXPECT_TRUE(user.messages().back().startsWith("&Speichern: QX-Error: 75\n"));
+    EXPECT_TRUE(user.messages().back().endsWith("\nAuf dem Datenträger ist kein Platz mehr frei."));
     EXPECT_FALSE(ended);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -57,6 +60,102 @@ TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
     choose("mnuBEENDEN");
     EXPECT_TRUE(ended);
     EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+}
+
+TEST_F(Saving, AProjectThatAnotherProgramHoldsOpenWithAWriteAheadLogStaysAsItIsAndTheBoxSaysThatItIsLocked) {
+    startAndChange();
+    auto other = std::make_unique<Connection>(projectDatabase());
+    other->execute("PRAGMA journal_mode=WAL");
+    // It is in the middle of reading.
+    other->execute("BEGIN");
+    other->query(names);
+    user.answers = {Answer::Ok};
+    choose("mnuSPEICHERN");
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.messages()[0].startsWith("&Speichern: QX-Error: "));
+    EXPECT_TRUE(user.messages()[0].endsWith("\nDie Datei ist von einem anderen Programm gesperrt."));
+    EXPECT_EQ(dumpOf(*other, names), "OLD");
+    EXPECT_EQ(dump(names), "NEW");
+    EXPECT_TRUE(window->BOGEAENDERT);
+
+    // Once the other program has let go, the save goes through without a question.
+    other.reset();
+    user.boxes.clear();
+    choose("mnuSPEICHERN");
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+    EXPECT_FALSE(hasWriteAheadLogMode(projectDatabase()));
+}
+
+TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
+    // A save that another user has in progress, and what a killed save of this user has left.
+    const QString project = parentFolder(projectDatabase());
+    const QString othersDraft = project + "/.VELMORA.mdb.draft-ANDERE-0000002e";
+    const QString killedDraft = project + "/.VELMORA.mdb.draft-" + frmMAIN::BENUTZER() + "-0000001f";
+    replaceFile(othersDraft, "in progress");
+
+    struct Case {
+        const char* language;
+        QString save;
+        QString quit;
+    };
+    const Case languages[]{
+        {"de_DE",
+         "&Speichern: Projekt P1 wurde seit dem Öffnen geändert, vielleicht von einem anderen Benutzer!\n"
+         "Sollen diese Änderungen durch die eigenen ersetzt werden?",
+         "&Beenden: Sollen die Änderungen in Projekt P1 gespeichert werden?"},
+        {"en_US",
+         "&Save: Project P1 was changed since it was opened, perhaps by another user!\n"
+         "Do you want to replace those changes with your own?",
+         "&Quit: Do you want to save changes to project P1?"},
+    };
+    for (const Case& language : languages) {
+        SCOPED_TRACE(language.language);
+        const ScopedLocale locale(language.language);
+        Connection(projectDatabase()).update("E1", {{"KEN", "OLD"}}, {});
+        replaceFile(killedDraft, "left");
+        user.boxes.clear();
+        startAndChange();
+        EXPECT_FALSE(QFile::exists(killedDraft));
+
+        // The other user's run takes its copy of the same project, and saves its own work first.
+        WorkingCopy other(programFolder, "ANDERE");
+        ASSERT_TRUE(other.lock(user));
+        other.chooseProject(projectDatabase());
+        other.copyFromProject();
+        {
+            Connection copy;
+            other.open(copy);
+            copy.update("E1", {{"KEN", "THEIRS"}}, {});
+        }
+        other.saveToProject();
+        other.remove();
+        other.unlock();
+
+        // No keeps both, at File/Save and at the exit.
+        user.answers = {Answer::No, Answer::Yes, Answer::No};
+        choose("mnuSPEICHERN");
+        choose("mnuBEENDEN");
+        EXPECT_EQ(user.messages(), (std::vector<QString>{language.save, language.quit, language.save}));
+        EXPECT_EQ(dump(projectDatabase(), names), "THEIRS");
+        EXPECT_EQ(dump(names), "NEW");
+        EXPECT_TRUE(window->BOGEAENDERT);
+        EXPECT_FALSE(ended);
+
+        user.boxes.clear();
+        user.answers = {Answer::Yes};
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(user.boxes.size(), 1);
+        EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+        // What this run has saved itself is no change by others.
+        db().update("E1", {{"KEN", "NEWER"}}, {});
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(user.boxes.size(), 1);
+        EXPECT_EQ(dump(projectDatabase(), names), "NEWER");
+        choose("mnuBEENDEN");
+        EXPECT_TRUE(ended);
+    }
+    EXPECT_EQ(readFile(othersDraft), "in progress");
 }
 
 TEST_F(Saving, ADamagedWorkingCopyNeverReplacesTheProject) {
@@ -74,12 +173,13 @@ TEST_F(Saving, OffersCompactionOnlyAboveTenMegabytes) {
     choose("mnuSPEICHERN");
     EXPECT_THAT(user.boxes, IsEmpty());
 
+    db().update("E1", {{"KEN", "NEWER"}}, {});
     QFile::resize(workingCopy(), 10'050'001);
     user.answers = {Answer::No};
     choose("mnuSPEICHERN");
     EXPECT_THAT(user.messages(),
                 ElementsAre("&Speichern: Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"));
-    EXPECT_EQ(QFileInfo(projectDatabase()).size(), 10'050'001);
+    EXPECT_EQ(dump(projectDatabase(), names), "NEWER");
 
     replaceFile(programFolder + "/VELMORA.hlp", "@topic 0 de\n# Inhalt\n@topic 34 de\n# Komprimieren\n");
     user.whileOpen = [](const Box& box) { box.help(); };
@@ -203,6 +303,7 @@ TEST_F(Exit, FailuresAreReportedAndTheProgramEndsAllTheSame) {
 
     ASSERT_EQ(user.boxes.size(), 2);
     EXPECT_TRUE(user.messages()[0].startsWith("VELMORA: QX-Error: 429\n"));
+    EXPECT_TRUE(user.messages()[1].endsWith(")\nEs fehlt die Berechtigung zum Schreiben."));
     EXPECT_TRUE(QFile::exists(workingCopy()));
     EXPECT_TRUE(ended);
 }

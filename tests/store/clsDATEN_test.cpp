@@ -1,5 +1,6 @@
 #include "store/clsDATEN.h"
 
+#include "support/full_disk.h"
 #include "support/testing.h"
 
 #include <QFile>
@@ -59,6 +60,24 @@ TEST_F(DataAccess, AFailedWriteShowsItsBoxAndChangesNothing) {
         user.messages(),
         ElementsAre("Datenfehler: Werte können nicht in Spalte ANKZ der Tabelle E4 gespeichert werden!",
                     "Datenfehler: Wert 40000,5 kann nicht in die Spalte ANKNR der Tabelle E4 gespeichert werden!"));
+}
+
+TEST_F(DataAccess, AWriteOnAFullDiskSaysWhyOnALineOfItsOwn) {
+    const QString failed = "Datenfehler: Wert PFAHL kann nicht in die Spalte KEN der Tabelle E1 gespeichert werden!\n";
+    const std::pair<const char*, QString> cases[]{
+        {"de_DE", "Auf dem Datenträger ist kein Platz mehr frei."},
+        {"en_US", "There is no space left on the disk."},
+    };
+    for (const auto& [language, reason] : cases) {
+        const ScopedLocale locale(language);
+        user.boxes.clear();
+        {
+            const FullDisk full(0);
+            EXPECT_FALSE(on("E1").DVTT("KEN", "PFAHL"));
+        }
+        EXPECT_THAT(user.messages(), ElementsAre(failed + reason));
+    }
+    EXPECT_EQ(dump("SELECT KEN FROM E1 ORDER BY ID"), "C;b;A");
 }
 
 TEST_F(DataAccess, EveryTypeComesBackAsWrittenAndAMissingRowAsEmpty) {

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -14,6 +15,10 @@ namespace {
 constexpr int timeoutMilliseconds = 30'000;
 /// No database is shorter than its first page. SQLite itself would take a shorter file for a new one and overwrite it.
 constexpr qint64 smallestDatabase = 512;
+/// Where the file header says which journal the database has: 1 a rollback journal, 2 a write-ahead log.
+constexpr int journalKindOffsets[]{18, 19};
+/// Where it holds the number of the schema's version, which a copy through SQLite counts up.
+constexpr int schemaVersionOffset = 40;
 
 /// Names compare without regard to case, umlauts included, which SQLite's own NOCASE leaves out.
 int compareNames(void*, int leftSize, const void* left, int rightSize, const void* right) {
@@ -36,13 +41,24 @@ std::vector<QString> columnsOf(const Fields& fields) {
     return columns;
 }
 
+/// What a file of this database in memory would hold.
+QByteArray fileContentOf(sqlite3* memory) {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> pages(sqlite3_serialize(memory, "main", &size, 0),
+                                                                sqlite3_free);
+    if (!pages)
+        throw Failure(Error::OutOfMemory);
+    return {reinterpret_cast<const char*>(pages.get()), static_cast<qsizetype>(size)};
+}
+
 } // namespace
 
 Connection::State::State(const QString& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr); result != SQLITE_OK) {
+        const Reason reason = reasonOf(result, handle);
         sqlite3_close(handle);
-        throw Failure(Error::FileAccess, path);
+        throw Failure(Error::FileAccess, path, reason);
     }
     sqlite3_busy_timeout(handle, timeoutMilliseconds);
     sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, compareNames);
@@ -99,10 +115,7 @@ void Connection::create(const QString& path, const QString& schema) {
 
     const State memory(":memory:");
     check(sqlite3_exec(memory.handle, schema.toUtf8().constData(), nullptr, nullptr, nullptr), memory.handle);
-    sqlite3_int64 size = 0;
-    const std::unique_ptr<unsigned char, void (*)(void*)> image(sqlite3_serialize(memory.handle, "main", &size, 0),
-                                                                sqlite3_free);
-    replaceFile(path, QByteArray(reinterpret_cast<const char*>(image.get()), size));
+    replaceFile(path, fileContentOf(memory.handle));
 }
 
 void Connection::open(const QString& path) {
@@ -132,6 +145,26 @@ bool Connection::isOpen() const {
 
 const QString& Connection::path() const {
     return path_;
+}
+
+QByteArray Connection::image() {
+    const State copy(":memory:");
+    const auto schemaVersion = static_cast<quint32>(query("PRAGMA schema_version").at(0).at(0).toInt32());
+    // One pass under one read lock, so that the pages come from one moment.
+    sqlite3_backup* backup = sqlite3_backup_init(copy.handle, "main", state().handle, "main");
+    if (!backup)
+        check(sqlite3_errcode(copy.handle), copy.handle);
+    const int copied = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    check(copied == SQLITE_DONE ? finished : copied, copy.handle);
+
+    QByteArray image = fileContentOf(copy.handle);
+    if (image.size() < smallestDatabase)
+        throw Failure(Error::NotOurDatabase, path_);
+    for (const int offset : journalKindOffsets)
+        image[offset] = 1;
+    qToBigEndian(schemaVersion, image.data() + schemaVersionOffset);
+    return image;
 }
 
 Connection::State& Connection::state() {

@@ -58,6 +58,9 @@ public:
     void close();
     bool isOpen() const;
     const QString& path() const;
+    /// The database as one file with a rollback journal would hold it, whatever journal its own file has: the
+    /// changes that wait in a write-ahead log are in it.
+    QByteArray image();
 
     /// All rows of a query with "?" for each parameter.
     std::vector<Row> query(const QString& sql, const std::vector<Value>& parameters = {});

@@ -9,16 +9,31 @@
 namespace velmora {
 namespace {
 
-QString journalOf(const QString& path) {
-    return behindLink(path) + "-journal";
+/// What SQLite keeps beside a database: a rollback journal, or a write-ahead log with its index.
+constexpr const char* companions[]{"-journal", "-wal", "-shm"};
+
+QString companionOf(const QString& path, const char* ending) {
+    return behindLink(path) + ending;
 }
 
-/// Lets a database take back the unfinished transaction of a killed writer, so that it is whole without its journal.
-void recover(const QString& path) {
-    if (!QFile::exists(journalOf(path)))
+/// Another program may have left the database with a write-ahead log, whose changes are not in the file yet.
+bool hasWriteAheadLog(const QString& path) {
+    constexpr qint64 journalKind = 18;
+    QFile file(path);
+    return QFile::exists(companionOf(path, "-wal")) ||
+           (file.open(QIODevice::ReadOnly) && file.seek(journalKind) && file.read(1) == "\2");
+}
+
+/// Brings a closed database whole into its own file: it takes back the unfinished transaction of a killed writer,
+/// and it takes in the changes of a write-ahead log, which it gives up for a rollback journal.
+void settle(const QString& path) {
+    const bool logged = hasWriteAheadLog(path);
+    if (!logged && !QFile::exists(companionOf(path, "-journal")))
         return;
     try {
-        const Connection reader(path);
+        Connection writer(path);
+        if (logged && writer.query("PRAGMA journal_mode=DELETE").at(0).at(0).toText() != "delete")
+            throw Failure(Error::FileAccess, path, Reason::Locked);
     } catch (const Failure& failure) {
         // A missing or ruined file is past help, but one that cannot be written just now still needs its journal.
         if (failure.error() == Error::Database || failure.error() == Error::FileAccess)
@@ -26,44 +41,42 @@ void recover(const QString& path) {
     }
 }
 
+/// What a killed writer has left beside a database that is gone, or whole without it, must not reach the next one.
 void prepareReplacement(const QString& path) {
-    recover(path);
-    removeFile(journalOf(path));
-}
-
-QByteArray contentOf(Connection& source) {
-    // A read inside a transaction holds off other writers, and needs no right to write.
-    source.execute("BEGIN");
-    const auto letWritersIn = qScopeGuard([&] { succeeds([&] { source.execute("ROLLBACK"); }); });
-    source.tables();
-    return readFile(source.path());
+    settle(path);
+    for (const char* ending : companions)
+        removeFile(companionOf(path, ending));
 }
 
 } // namespace
 
-void copyDatabase(Connection& from, const QString& to) {
-    const QByteArray content = contentOf(from);
+QByteArray copyDatabase(Connection& from, const QString& to) {
+    QByteArray content = from.image();
     prepareReplacement(to);
     replaceFile(to, content);
+    return content;
 }
 
 void moveDatabase(const QString& from, const QString& to) {
-    recover(from);
+    settle(from);
     prepareReplacement(to);
     moveFile(from, to);
-    if (QFile::exists(journalOf(from)))
-        moveFile(journalOf(from), journalOf(to));
+    if (QFile::exists(companionOf(from, "-journal")))
+        moveFile(companionOf(from, "-journal"), companionOf(to, "-journal"));
 }
 
 void removeDatabase(const QString& path) {
-    const QString journal = journalOf(path);
-    removeFile(path);
-    removeFile(journal);
+    QStringList files{path};
+    for (const char* ending : companions)
+        files << companionOf(path, ending);
+    for (const QString& file : files)
+        removeFile(file);
 }
 
 void compactDatabase(const QString& path, const QString& scratch) {
     removeDatabase(scratch);
     const auto tidyUp = qScopeGuard([&] { succeeds([&] { removeDatabase(scratch); }); });
+    // The copy that SQLite writes has a rollback journal, whatever journal the compacted database has.
     Connection(path).execute("VACUUM INTO ?", {scratch});
     moveDatabase(scratch, path);
 }

@@ -8,10 +8,11 @@
 
 namespace velmora {
 
-/// Puts a copy of an open database in place of `to`, as `replaceFile` does.
-void copyDatabase(Connection& from, const QString& to);
+/// Puts a copy of an open database in place of `to`, as `replaceFile` does, and returns what it wrote. The copy has a
+/// rollback journal.
+QByteArray copyDatabase(Connection& from, const QString& to);
 
-/// Renames a closed database within one file system.
+/// Renames a closed database within one file system. The changes of a write-ahead log go into the file first.
 void moveDatabase(const QString& from, const QString& to);
 
 /// Deletes a closed database, if there is one, and its journal.

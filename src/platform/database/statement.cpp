@@ -63,6 +63,21 @@ Value ColumnType::convert(const Value& value) const {
     return value;
 }
 
+Reason reasonOf(int result, sqlite3* database) {
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+        return Reason::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return Reason::NoPermission;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Reason::Locked;
+    default:
+        return reasonOfSystemError(sqlite3_system_errno(database));
+    }
+}
+
 void check(int result, sqlite3* database) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
@@ -71,7 +86,7 @@ void check(int result, sqlite3* database) {
         throw Failure(Error::NotOurDatabase, file);
     if (result == SQLITE_CORRUPT)
         throw Failure(Error::DamagedDatabase, file);
-    throw Failure(Error::Database, sqlite3_errmsg(database));
+    throw Failure(Error::Database, sqlite3_errmsg(database), reasonOf(result, database));
 }
 
 Statement::Statement(sqlite3* database, const QString& sql) : database_(database) {

@@ -3,6 +3,7 @@
 // The inside of the database layer: the only code that sees SQLite.
 
 #include "platform/database/connection.h"
+#include "platform/failure.h"
 
 #include <QHash>
 
@@ -27,6 +28,8 @@ struct ColumnType {
 
 /// Throws the failure that an SQLite result code stands for, unless it means success.
 void check(int result, sqlite3* database);
+/// Why a write failed, as far as SQLite or the system below it says.
+Reason reasonOf(int result, sqlite3* database);
 
 /// A prepared statement.
 class Statement {

@@ -1,6 +1,6 @@
 // Loaded into a program with LD_PRELOAD, this brings about what a test cannot do from outside at an exact moment:
 // it kills the program right before a chosen change to its files, or from that change on lets writes fail as on a
-// full disk or in a read-only folder.
+// full disk or in a read-only folder. It also lets the program run as another user's would.
 //
 //     FAULTS_FOLDER   only changes to files below this folder count
 //     FAULTS_ARMED    a file; changes count only while it exists
@@ -8,6 +8,7 @@
 //                     and 1 once this library is loaded, so that a test can tell that its faults are in force
 //     FAULTS_AT       the change, counted from 1, at which the fault sets in; 0 or unset: never
 //     FAULTS_KIND     "kill", "full" or "readonly"
+//     FAULTS_LOGIN    the name of the account that the program runs for, as if another user had started it
 //
 // A change is a write, a flush, a truncation, an open for writing, a rename, a removal or a new folder.
 
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -237,6 +239,18 @@ ON_HANDLE(int, fdatasync, Flush, (int handle), (handle))
             return refuse(Change::change);                                                                             \
         return real arguments;                                                                                         \
     }
+
+passwd* getpwuid(uid_t user) {
+    static auto* real = next<passwd* (*)(uid_t)>("getpwuid");
+    passwd* account = real(user);
+    static char* login = std::getenv("FAULTS_LOGIN");
+    if (!account || !login || user != ::geteuid())
+        return account;
+    static passwd other;
+    other = *account;
+    other.pw_name = login;
+    return &other;
+}
 
 ON_PATH(unlink, Remove, (const char* path), (path), AT_FDCWD, path)
 ON_PATH(unlinkat, Remove, (int folder, const char* path, int flags), (folder, path, flags), folder, path)
