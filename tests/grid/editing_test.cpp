@@ -23,7 +23,7 @@ TEST_F(GridEditing, ATableIsTypedInWithTheKeyboardAlone) {
     EXPECT_EQ(table.ETXT()->geometry(), grid.cellRect({1, 1}));
     type("\n\n");
     press(Qt::Key_Right);
-    type("a b\n\n7.125\n");
+    type("a b\n\n7,125\n");
     EXPECT_EQ(cells(), "0|2,50|a b;1|7,12|");
     EXPECT_TRUE(grid.hasFocus());
 
