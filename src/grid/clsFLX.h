@@ -7,6 +7,7 @@
 #include "store/run_context.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -129,6 +130,10 @@ public:
     bool commitEdit();
     /// Closes the overlay without writing its text, for commands that replace the whole table.
     void discardEdit();
+    /// Makes a change of many cells, such as a paste, and checks each value that it leaves changed as a typed value is
+    /// checked; with `typed` false, numbers are read by a file's rules. At the first one refused, the whole table
+    /// returns to what it was and a box says why. False then.
+    bool changeChecked(const std::function<void()>& change, bool typed = true);
 
 private:
     /// Value check: true when the text keeps the rule; else a box says what is wrong.
@@ -152,8 +157,10 @@ private:
     void formatColumn(int column);
     void computeElapsedTimes(int column);
     void openEditor(int code);
-    /// Whether the cell being edited takes this text.
-    bool accepts(const QString& text);
+    /// The rule of a column's values; none for a column that takes any text.
+    std::optional<ValueRule> ruleOf(int column, bool typed) const;
+    /// Whether the cell takes this text; else a box says what is wrong.
+    bool accepts(Cell cell, const QString& text, bool typed = true);
     void commitOverlay();
     void armFill(float x);
     void continueBelowLastCell();

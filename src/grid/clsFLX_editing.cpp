@@ -64,7 +64,7 @@ void clsFLX::EINFUEGEN(int BOE) {
         if (BOE == gridCode::click || BOE == gridCode::enter)
             commitOverlay();
         else if (BOE == gridCode::clipboard)
-            grid().setClip(QGuiApplication::clipboard()->text());
+            changeChecked([&] { grid().setClip(QGuiApplication::clipboard()->text()); });
         else if (BOE == gridCode::fill)
             fillSelection();
     });
@@ -120,7 +120,7 @@ void clsFLX::commitOverlay() {
         return;
     const QScopedValueRollback committing(committing_, true);
     const QString text = lineOf(*overlay).text();
-    if (accepts(text)) {
+    if (accepts(edited_, text)) {
         grid().setText(edited_.row, edited_.column, formatted(text, edited_.column));
         discardEdit();
     } else {
@@ -140,18 +140,23 @@ void clsFLX::discardEdit() {
     }
 }
 
-bool clsFLX::accepts(const QString& text) {
-    if (text.isEmpty())
-        return true;
-    const int column = edited_.column;
+std::optional<ValueRule> clsFLX::ruleOf(int column, bool typed) const {
     const SPALTENTYP type = types_.at(column);
-    ValueRule rule{.wholeNumber = isIndex(type), .date = type == SPALTENTYP::Date || type == SPALTENTYP::Time};
+    ValueRule rule{
+        .wholeNumber = isIndex(type), .date = type == SPALTENTYP::Date || type == SPALTENTYP::Time, .typed = typed};
     if (const auto min = ELMIN.at(column), max = ELMAX.at(column); min && max) {
         rule.min = toSingle(*min);
         rule.max = toSingle(*max);
     }
     const bool checked = rule.date || rule.min < rule.max;
-    return !checked || PRUEFEN(text, rule, columnKind(type) + headers_.at(column));
+    return checked ? std::optional(rule) : std::nullopt;
+}
+
+bool clsFLX::accepts(Cell cell, const QString& text, bool typed) {
+    const int column = cell.column;
+    const SPALTENTYP type = types_.at(column);
+    const std::optional<ValueRule> rule = ruleOf(column, typed);
+    return text.isEmpty() || !rule || PRUEFEN(text, *rule, columnKind(type) + headers_.at(column));
 }
 
 bool clsFLX::PRUEFEN(const QString& text, const ValueRule& rule, const QString& caption) {
@@ -159,6 +164,43 @@ bool clsFLX::PRUEFEN(const QString& text, const ValueRule& rule, const QString& 
     if (complaint)
         run_.user.warn(titleOf(caption), *complaint);
     return !complaint;
+}
+
+bool clsFLX::changeChecked(const std::function<void()>& change, bool typed) {
+    GridControl& cells = grid();
+    const int rows = cells.rows();
+    const bool emptyTable = cells.isEmptyTable();
+    std::vector<Texts> before(rows);
+    for (int row = GridControl::fixedRows; row < rows; ++row)
+        for (int column = 0; column < cells.columns(); ++column)
+            before[row].push_back(cells.text(row, column));
+
+    change();
+    const auto firstRefused = [&]() -> std::optional<Cell> {
+        for (int row = GridControl::fixedRows; row < cells.rows(); ++row) {
+            for (int column = 0; column < cells.columns(); ++column) {
+                const QString text = cells.text(row, column);
+                const bool changed = row >= rows || text != before[row][column];
+                const std::optional<ValueRule> rule = changed ? ruleOf(column, typed) : std::nullopt;
+                if (rule && complaintAbout(text, *rule, Language::German))
+                    return Cell{row, column};
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<Cell> refused = firstRefused();
+    if (!refused)
+        return true;
+
+    // The box speaks of the value when the table shows again what it was.
+    const QString text = cells.text(refused->row, refused->column);
+    cells.setRows(rows);
+    for (int row = GridControl::fixedRows; row < rows; ++row)
+        for (int column = 0; column < cells.columns(); ++column)
+            cells.setText(row, column, before[row][column]);
+    cells.setEmptyTable(emptyTable);
+    accepts(*refused, text, typed);
+    return false;
 }
 
 void clsFLX::armFill(float x) {
@@ -178,9 +220,11 @@ void clsFLX::fillSelection() {
     const Cell from = grid().current();
     const Cell to = grid().selectionEnd();
     const QString text = grid().text(from.row, from.column);
-    for (int row = from.row; row <= to.row; ++row)
-        for (int column = from.column; column <= to.column; ++column)
-            grid().setText(row, column, text);
+    changeChecked([&] {
+        for (int row = from.row; row <= to.row; ++row)
+            for (int column = from.column; column <= to.column; ++column)
+                grid().setText(row, column, text);
+    });
 }
 
 } // namespace velmora

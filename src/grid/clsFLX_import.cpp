@@ -25,22 +25,31 @@ QStringList linesOfFile(const QString& path) {
 bool clsFLX::IMPORTIEREN(const QString& AKVK, const QString& DATEI) {
     if (!grid_ || grid_->isEmptyTable() || std::ssize(ELSELEK) < grid_->columns())
         return false;
-    const Hourglass hourglass;
-    MeasuringPreset preset;
-    std::optional<int> firstRow;
-    const bool read = succeeds([&] {
-        preset = readMeasuringPreset(run_, AKVK, {ELSELEK.begin(), ELSELEK.begin() + grid_->columns()});
-        firstRow = readCycles(linesOfFile(DATEI), preset, *grid_, run_.user);
-    });
-    if (!read)
-        return false;
+    bool complete = false;
+    // The values are checked as read by the file's rules, in which a point is always the decimal separator.
+    const bool accepted = changeChecked(
+        [&] {
+            const Hourglass hourglass;
+            MeasuringPreset preset;
+            std::optional<int> firstRow;
+            const bool read = succeeds([&] {
+                preset = readMeasuringPreset(run_, AKVK, {ELSELEK.begin(), ELSELEK.begin() + grid_->columns()});
+                firstRow = readCycles(linesOfFile(DATEI), preset, *grid_, run_.user);
+            });
+            if (!read)
+                return;
 
-    const ImportedRows rows{*grid_, firstRow.value_or(grid_->rows()), columnOf(SPALTENTYP::Date),
-                            columnOf(SPALTENTYP::Time)};
-    const auto convert = [&] { convertValues(rows, preset, run_.user); };
-    if (!preset.hasAllCyclesInOneLine())
-        convert();
-    else if (!succeeds(convert))
+            const ImportedRows rows{*grid_, firstRow.value_or(grid_->rows()), columnOf(SPALTENTYP::Date),
+                                    columnOf(SPALTENTYP::Time)};
+            const auto convert = [&] { convertValues(rows, preset, run_.user); };
+            if (!preset.hasAllCyclesInOneLine())
+                convert();
+            else if (!succeeds(convert))
+                return;
+            complete = true;
+        },
+        false);
+    if (!complete || !accepted)
         return false;
     AKTUALISIEREN();
     NUMMERIEREN();

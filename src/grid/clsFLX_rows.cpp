@@ -22,7 +22,8 @@ struct Question {
 /// The whole part of the answer. Asks until it is a number within the limits, or the user gives up.
 int answerTo(const Question& question, User& user, const QString& complaintTitle) {
     for (;;) {
-        const auto number = parseNumber(user.input("Zeilenfilter", question.prompt, QString::number(question.preset)));
+        const auto number =
+            parseTypedNumber(user.input("Zeilenfilter", question.prompt, QString::number(question.preset)));
         if (number && std::floor(*number) >= question.lowest && std::floor(*number) <= question.highest)
             return toInt16(std::floor(*number));
         if (user.ask({.title = complaintTitle, .text = question.complaint, .buttons = Buttons::OkCancel}) != Answer::Ok)

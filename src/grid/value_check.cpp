@@ -23,7 +23,7 @@ std::optional<QString> complaintAbout(const QString& text, const ValueRule& rule
     if (rule.date)
         return isDateOrTime(text) ? std::nullopt : std::optional(noDate.in(language));
 
-    const std::optional<double> number = parseNumber(text);
+    const std::optional<double> number = rule.typed ? parseTypedNumber(text) : parseNumber(text);
     if (!number)
         return noNumber.in(language);
     float single = 0;

@@ -12,6 +12,8 @@ struct ValueRule {
     float max = 0;
     bool wholeNumber = false;
     bool date = false;
+    /// Typed by a user, who may group thousands with a point; false for a text read by a file's own rules.
+    bool typed = true;
 };
 
 /// The message that tells what is wrong with `text`, if anything is. A blank text is always right.

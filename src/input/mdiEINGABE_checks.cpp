@@ -35,7 +35,7 @@ bool mdiEINGABE::acceptNumber(const NumberBox& field) {
 
     ValueRule rule{field.quantity.lowest, field.quantity.highest};
     if (&field == &sheet_.txtH2)
-        rule.max = toSingle(highestPivot * parseNumber(sheet_.txtH0.text()).value_or(0));
+        rule.max = toSingle(highestPivot * parseTypedNumber(sheet_.txtH0.text()).value_or(0));
     return PRUEFEN(field.text(), rule, field.quantity.title);
 }
 

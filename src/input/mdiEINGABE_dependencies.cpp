@@ -81,7 +81,7 @@ void mdiEINGABE::criterionChanged() {
 }
 
 void mdiEINGABE::presetEccentricity() {
-    if (sheet_.txtZULEB.text().isEmpty() && parseNumber(sheet_.txtB.text()))
+    if (sheet_.txtZULEB.text().trimmed().isEmpty() && parseTypedNumber(sheet_.txtB.text()))
         sheet_.txtZULEB.setText(isWall() ? "0.167" : "0.295");
 }
 

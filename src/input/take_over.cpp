@@ -90,19 +90,35 @@ TakeOver::TakeOver(RunContext& run, Sheet& sheet) : sheet_(sheet), earthRows_(ru
 }
 
 void TakeOver::takeEarthPressure(const ImportFrame& frame, GridPanel& grid, Side side) {
-    if (choose(frame, earthRows_) && read(earthRows_, earthSource, {{"I1"}, {"OUE"}}, grid) && side == Side::Left)
-        negateHorizontalPressure(earthSource, grid.msgFLX);
+    if (!choose(frame, earthRows_))
+        return;
+    grid.table.changeChecked(
+        [&] {
+            if (read(earthRows_, earthSource, {{"I1"}, {"OUE"}}, grid) && side == Side::Left)
+                negateHorizontalPressure(earthSource, grid.msgFLX);
+        },
+        false);
 }
 
 void TakeOver::takeWaterPressure() {
     const auto readSide = [&](Side side, GridPanel& grid) {
         return read(waterRows_, waterSource, {{"OU", 0}, {"K", side}, {"I3"}}, grid);
     };
-    if (!choose(sheet_.fraWD, waterRows_) || !readSide(Side::Left, sheet_.leftWater))
+    if (!choose(sheet_.fraWD, waterRows_))
         return;
-    negateHorizontalPressure(waterSource, sheet_.leftWater.msgFLX);
-    sheet_.leftWater.table.AKTUALISIEREN();
-    readSide(Side::Right, sheet_.rightWater);
+    GridPanel& left = sheet_.leftWater;
+    bool leftRead = false;
+    const bool leftAccepted = left.table.changeChecked(
+        [&] {
+            leftRead = readSide(Side::Left, left);
+            if (leftRead) {
+                negateHorizontalPressure(waterSource, left.msgFLX);
+                left.table.AKTUALISIEREN();
+            }
+        },
+        false);
+    if (leftRead && leftAccepted)
+        sheet_.rightWater.table.changeChecked([&] { readSide(Side::Right, sheet_.rightWater); }, false);
 }
 
 } // namespace velmora::input

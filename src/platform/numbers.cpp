@@ -3,6 +3,8 @@
 #include "platform/failure.h"
 #include "platform/locale.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -151,6 +153,13 @@ std::optional<double> parseNumber(QStringView text) {
     if (error != std::errc() || stop != end || !std::isfinite(number))
         return std::nullopt;
     return number;
+}
+
+std::optional<double> parseTypedNumber(QStringView text) {
+    static const QRegularExpression groupedLook(R"(^[+-]?0*[1-9]\d*\.\d{3}$)");
+    if (decimalSeparator() == "," && groupedLook.match(text.trimmed()).hasMatch())
+        return std::nullopt;
+    return parseNumber(text);
 }
 
 QString numberText(float number) {

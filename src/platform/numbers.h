@@ -12,6 +12,10 @@ namespace velmora {
 /// Reads a decimal number with optional blanks around it, sign and exponent. Both the locale's separator and the
 /// point are decimal separators. Grouped digits, infinity and NaN are no numbers.
 std::optional<double> parseNumber(QStringView text);
+/// Reads a number as a user has typed it. Under a locale whose decimal separator is a comma, a point followed by
+/// exactly three digits behind a whole part other than 0 ("1.000", "-2.750") may as well group thousands, so such a
+/// text is no number. Everything else reads as by `parseNumber`.
+std::optional<double> parseTypedNumber(QStringView text);
 
 /// The number as a user would write it, with the locale's separator and without trailing zeros: at most 7
 /// significant digits for a float, 15 for a double. Very large and very small numbers get an exponent ("1E-20").

@@ -188,6 +188,7 @@ TEST_F(GridColumns, TheRowFilterKeepsEveryNthRowOfItsRange) {
         {{"1", "6", "2"}, {}, "bdfghi"},
         {{"1", "8", "2"}, {}, "dhi"},
         {{"3,9", "9", "2"}, {}, "abcfi"},
+        {{"1", "8.000", "3", "2"}, {}, "abcdefghi", {badLast}},
         {{"x", "1", "", "9", "9", "0", "4"},
          {},
          "bdfh",

@@ -23,7 +23,7 @@ TEST_F(GridEditing, ATableIsTypedInWithTheKeyboardAlone) {
     EXPECT_EQ(table.ETXT()->geometry(), grid.cellRect({1, 1}));
     type("\n\n");
     press(Qt::Key_Right);
-    type("a b\n\n7.125\n");
+    type("a b\n\n7,125\n");
     EXPECT_EQ(cells(), "0|2,50|a b;1|7,12|");
     EXPECT_TRUE(grid.hasFocus());
 
@@ -174,9 +174,12 @@ TEST_F(GridEditing, TheSelectionIsCopiedFromWhicheverCornerItWasMade) {
 
 TEST_F(GridEditing, APastedBlockFillsOnlyTheSelectionWhicheverLineEndsItHas) {
     const std::pair<const char*, const char*> cases[]{
-        {"1\ta\r2.5\tb", "0|1,00|a;1|2,50|b;2|9,00|z"},       {"1\ta\n2,5\tb\n", "0|1,00|a;1|2,50|b;2|9,00|z"},
-        {"1\ta\r\n2,5\tb\r\n", "0|1,00|a;1|2,50|b;2|9,00|z"}, {"1\t\textra\n\n3\tc\n", "0|1,00|;1||y;2|9,00|z"},
-        {"500\r\n", "0|500,00|x;1|8,00|y;2|9,00|z"},          {"", "0|7,00|x;1|8,00|y;2|9,00|z"},
+        {"1\ta\r2.5\tb", "0|1,00|a;1|2,50|b;2|9,00|z"},
+        {"1\ta\n2,5\tb\n", "0|1,00|a;1|2,50|b;2|9,00|z"},
+        {"1\ta\r\n2,5\tb\r\n", "0|1,00|a;1|2,50|b;2|9,00|z"},
+        {"1\t\textra\n\n3\tc\n", "0|1,00|;1||y;2|9,00|z"},
+        {"500\r\n", "0|7,00|x;1|8,00|y;2|9,00|z"},
+        {"", "0|7,00|x;1|8,00|y;2|9,00|z"},
     };
     for (const auto& [block, expected] : cases) {
         fill("0|7|x;1|8|y;2|9|z");

@@ -176,12 +176,12 @@ TEST_F(MeasuringFile, ValuesAreConvertedByTheirChannel) {
 TEST_F(MeasuringFile, DatesAndTimesAreRearrangedAndTheGridRefreshed) {
     setColumns({Index1, Date, Time, Elapsed});
     table.ELSELEK = {"", "date", "time", ""};
-    const auto importWith = [&](const char* date, const char* time, const char* file) {
+    const auto importWith = [&](const char* date, const char* time, const char* file, bool imported = true) {
         storePreset(
             {{"ZL", 2}, {"TZS", "/"}, {"DATUM", date}, {"UHRZEIT", time}},
             {{{"SPALTE", "date"}, {"POSITION", 0}}, {{"SPALTE", "time"}, {"POSITION", 1}}, {{"SPALTE", "off"}}});
         grid.clearRows();
-        EXPECT_TRUE(import(file));
+        EXPECT_EQ(import(file), imported);
         return cells();
     };
     EXPECT_EQ(importWith("TT.MM.JJJJ", "hhmmss", "24.12.2003/233000..\n25.12.2003/001500.."),
@@ -189,11 +189,35 @@ TEST_F(MeasuringFile, DatesAndTimesAreRearrangedAndTheGridRefreshed) {
     EXPECT_EQ(importWith("JJ-MM-TT", "ss mm hh", "03-12-24/01 02 03.."), "0|24.12.03|03:02:01|0");
     EXPECT_TRUE(user.boxes.empty());
 
-    EXPECT_EQ(importWith("TT.MM", "HHmmss", "2412/233000.."), "0|2412|233000|0");
-    ASSERT_EQ(user.boxes.size(), 2);
+    // Left as they are, the raw values are no date, and a date column takes nothing else.
+    EXPECT_EQ(importWith("TT.MM", "HHmmss", "2412/233000..", false), "|||");
+    ASSERT_EQ(user.boxes.size(), 3);
     EXPECT_EQ(user.boxes[0].text, "Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü "
                                   "Elektronikvorgaben eingegeben!");
     EXPECT_TRUE(user.boxes[1].text.contains("ungültiges Zeitformat"));
+    EXPECT_TRUE(user.boxes[2].title.startsWith("MSFlexGrid / Datumsspalte "));
+    EXPECT_EQ(user.boxes[2].text, "Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!");
+}
+
+TEST_F(MeasuringFile, AValueBeyondItsColumnsLimitsRefusesTheImportAndAPointIsAlwaysTheSeparator) {
+    table.ELMIN = {std::nullopt, -10};
+    table.ELMAX = {std::nullopt, 0};
+    storePreset({{"ZL", 2}, {"TZS", "/"}}, {{{"SPALTE", "b"}, {"POSITION", 0}}});
+    for (const char* locale : {"de_DE", "en_US"}) {
+        SCOPED_TRACE(locale);
+        const ScopedLocale inLocale(locale);
+        fill("|-1;|-2");
+        user.boxes.clear();
+        EXPECT_FALSE(import("-3/..\n55/.."));
+        EXPECT_EQ(cells(), "|-1;|-2");
+        ASSERT_THAT(user.boxes, testing::SizeIs(1));
+        EXPECT_TRUE(user.boxes[0].title.startsWith("MSFlexGrid / Spalte ")) << user.boxes[0].title.toStdString();
+        EXPECT_EQ(user.boxes[0].text, "Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: -10, Maximum: 0");
+
+        EXPECT_TRUE(import("-2.500/.."));
+        EXPECT_EQ(cells(), "|-1;|-2;|-2.500");
+        EXPECT_THAT(user.boxes, testing::SizeIs(1));
+    }
 }
 
 TEST_F(MeasuringFile, AFactorOnTextEndsTheImport) {

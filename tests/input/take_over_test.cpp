@@ -89,7 +89,9 @@ TEST_F(TakingOver, AFailedReadLeavesTheRightSideUntouched) {
     enterRows(6, {{"1", "2", "3"}});
     pick("cboKENWD", 0);
     click("cmdWD");
-    EXPECT_THAT(takeMessages(), SizeIs(1));
+    // The columns read before the failure hold the other program's positive pressures, which the left side refuses.
+    EXPECT_THAT(takeMessages(), SizeIs(2));
+    EXPECT_EQ(cells(5), "empty");
     EXPECT_EQ(cells(6), "0|1,00|2,00|3,00");
 }
 

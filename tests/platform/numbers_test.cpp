@@ -25,6 +25,34 @@ TEST(Numbers, CommaIsNoSeparatorInEnglish) {
     EXPECT_EQ(formatNumber(1234.5, u"#0.00"), "1234.50");
 }
 
+TEST(Numbers, ATypedPointBeforeThreeDigitsIsNoNumberWhereTheCommaIsTheSeparator) {
+    const struct {
+        const char* text;
+        std::optional<double> german, english;
+    } cases[]{
+        {"1.000", std::nullopt, 1},
+        {" 12.500 ", std::nullopt, 12.5},
+        {"-2.750", std::nullopt, -2.75},
+        {"+1.000", std::nullopt, 1},
+        {"0.167", 0.167, 0.167},
+        {"-00.125", -0.125, -0.125},
+        {".500", 0.5, 0.5},
+        {"1.0", 1, 1},
+        {"1.0000", 1, 1},
+        {"12.50", 12.5, 12.5},
+        {"1.000E3", 1000, 1000},
+        {"1,000", 1, std::nullopt},
+        {"1,5", 1.5, std::nullopt},
+    };
+    for (const auto& [text, german, english] : cases) {
+        EXPECT_EQ(parseTypedNumber(QString(text)), german) << text;
+        const ScopedLocale inEnglish("en_US");
+        EXPECT_EQ(parseTypedNumber(QString(text)), english) << text;
+        EXPECT_EQ(parseTypedNumber(QString(text)), parseNumber(QString(text))) << text;
+    }
+    EXPECT_EQ(parseNumber(u"1.000"), 1);
+}
+
 TEST(Numbers, PatternsRoundHalvesToEvenAndNeverShowMinusZero) {
     const std::tuple<float, const char*, const char*> cases[]{
         {0.125f, "#0.00", "0,12"},

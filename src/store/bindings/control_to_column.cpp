@@ -97,7 +97,9 @@ bool clsDATEN::DFTOV(const QString& SPV, const QRadioButton& optX, const Indexes
 }
 
 bool clsDATEN::DFTT(const QString& SPV, const QLineEdit& txtX, const Indexes& SPI) {
-    return writeScalar(SPV, txtX.text(), SPI);
+    // Blanks alone are an empty field, as they are an empty grid cell.
+    const QString text = txtX.text();
+    return writeScalar(SPV, text.trimmed().isEmpty() ? QString() : text, SPI);
 }
 
 bool clsDATEN::DFTTT(const QString& SPV, const QLineEdit& txtX, const Indexes& SPI) {
