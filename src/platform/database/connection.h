@@ -2,6 +2,7 @@
 
 #include "platform/value.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <span>
@@ -53,8 +54,9 @@ public:
     static void create(const QString& path, const QString& schema);
 
     /// Opens an existing, undamaged database in place of the present one. Never creates a file, and leaves one that
-    /// it refuses untouched. After a failure the connection is closed.
-    void open(const QString& path);
+    /// it refuses untouched. After a failure the connection is closed. Each operation waits up to `patience` for a
+    /// lock that another connection holds.
+    void open(const QString& path, std::chrono::milliseconds patience = std::chrono::seconds(30));
     void close();
     bool isOpen() const;
     const QString& path() const;
