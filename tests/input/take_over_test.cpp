@@ -1,6 +1,7 @@
 #include "input/form_run.h"
 #include "support/neighbour_database.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace velmora {
@@ -68,7 +69,11 @@ TEST_F(TakingOver, AFlawedDatabaseOffersTheRecordsThatCanBeReadAndSaysOnceWhatCa
         for (const Flaw flaw : allFlaws) {
             SCOPED_TRACE(testing::Message() << program.name << " flaw " << static_cast<int>(flaw));
             const FlawedDatabase flawed(run.projectDatabase(program.name), flaw);
+            QElapsedTimer opening;
+            opening.start();
             reload();
+            // A program may keep its database locked all day; the form waits only a moment for it.
+            EXPECT_LT(opening.elapsed(), 10'000);
             type("W1\t");
             const std::vector<QString> messages = takeMessages();
             ASSERT_THAT(messages, SizeIs(1));

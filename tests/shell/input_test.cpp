@@ -120,6 +120,7 @@ TEST_F(RecordInputInShell, AFlawedDatabaseOfAnotherProgramStopsNoRecordFromBeing
             const QString width = QString("0,%1").arg(++round);
             open("PFAHL");
             expectInputOpen(true);
+            ASSERT_FALSE(HasFailure());
             EXPECT_THAT(std::exchange(user.boxes, {}), SizeIs(1));
             enter("txtB", width);
             press(Qt::Key_S, Qt::ControlModifier);

@@ -11,6 +11,7 @@
 namespace velmora {
 namespace {
 
+constexpr int timeoutMilliseconds = 30'000;
 /// No database is shorter than its first page. SQLite itself would take a shorter file for a new one and overwrite it.
 constexpr qint64 smallestDatabase = 512;
 
@@ -43,6 +44,7 @@ Connection::State::State(const QString& path) {
         sqlite3_close(handle);
         throw Failure(Error::FileAccess, path);
     }
+    sqlite3_busy_timeout(handle, timeoutMilliseconds);
     sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, compareNames);
 }
 
@@ -103,7 +105,7 @@ void Connection::create(const QString& path, const QString& schema) {
     replaceFile(path, QByteArray(reinterpret_cast<const char*>(image.get()), size));
 }
 
-void Connection::open(const QString& path, std::chrono::milliseconds patience) {
+void Connection::open(const QString& path, std::optional<std::chrono::milliseconds> patience) {
     const QFileInfo file(path);
     close();
     if (!file.isFile())
@@ -112,7 +114,8 @@ void Connection::open(const QString& path, std::chrono::milliseconds patience) {
         throw Failure(Error::NotOurDatabase, path);
 
     auto opened = std::make_unique<State>(file.absoluteFilePath());
-    sqlite3_busy_timeout(opened->handle, static_cast<int>(patience.count()));
+    if (patience)
+        sqlite3_busy_timeout(opened->handle, static_cast<int>(patience->count()));
     opened->run("PRAGMA quick_check(1)", {}, [&](const Statement& verdict) {
         if (verdict.cursor().value(0) != Value("ok"))
             throw Failure(Error::DamagedDatabase, path);
