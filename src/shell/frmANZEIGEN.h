@@ -16,8 +16,8 @@ public:
     /// The load step.
     frmANZEIGEN(const RunContext& run, Workspace& workspace);
 
-    /// OK: shows the chosen page and hides the others, if one of them is in front. A page that has been closed
-    /// meanwhile stays closed.
+    /// OK: shows the chosen page and hides the others, if a page is in front. A page that has been closed meanwhile
+    /// stays closed.
     void accept() override;
 
 protected:

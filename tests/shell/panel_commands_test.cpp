@@ -110,6 +110,18 @@ TEST_F(PanelCommands, AChooserLeftOpenOverClosedPagesDoesNothing) {
     EXPECT_THAT(user.boxes, IsEmpty());
 }
 
+TEST_F(PanelCommands, AChooserStillShowsItsPagesOverPagesThatWereLoadedAfterIt) {
+    click(Panel::Close);
+    choose("mnuNEUBERECHNEN");
+    QDialog& chooser = openChooser();
+    choose("mnuEINGABEGRAFIK");
+    ASSERT_EQ(activeWindow(), "mdiESEITE1");
+
+    chooser.activateWindow();
+    enter(chooser, "2");
+    EXPECT_EQ(activeWindow(), "mdiSEITE2");
+}
+
 TEST_F(PanelCommands, AChooserLeftOpenShowsNoPageOverTheInputFormAndEscLeavesTheFormWithItsInput) {
     QDialog& chooser = openChooser();
     click(Panel::Close);
