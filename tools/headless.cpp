@@ -47,10 +47,16 @@ RecordId openMarkedRecord(RunContext& run, const QString& file) {
     return *id;
 }
 
+/// The new results replace the stored ones together; a record that fails keeps what it had.
 bool calculate(RunContext& run, const QString& file) {
-    resetResultHeader(run.cnnX, openMarkedRecord(run, file));
+    const RecordId id = openMarkedRecord(run, file);
+    Transaction calculation(run.cnnX);
+    resetResultHeader(run.cnnX, id);
     NoProgress progress;
-    return clsBERECHNEN(run, progress).BERECHNUNG();
+    if (!clsBERECHNEN(run, progress).BERECHNUNG())
+        return false;
+    calculation.commit();
+    return true;
 }
 
 void print(RunContext& run, const QString& file, const QString& pdf) {

@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace velmora::input {
@@ -16,28 +18,55 @@ struct Source {
 const Source earthSource{{"I1", "OUE", "ZE", "EH", "EV"}, 3};
 const Source waterSource{{"I3", "Z", "WH", "WV"}, 2};
 
-/// Names and keys of a database's records, sorted as a reader expects whatever the database's own order.
-std::vector<std::pair<QString, RecordId>> recordsOf(clsDATEN& database) {
-    std::vector<RecordId> keys;
-    std::vector<QString> names;
-    database.LID(keys);
-    database.LKEN(names);
+using Records = std::vector<std::pair<QString, RecordId>>;
 
-    std::vector<std::pair<QString, RecordId>> records;
-    for (std::size_t i = 0; i < std::min(keys.size(), names.size()); ++i)
-        records.emplace_back(names[i], keys[i]);
+constexpr Bilingual leftOut{"Datensätze ohne Namen oder Schlüssel in %1.mdb werden nicht angeboten: %2",
+                            "Records without a name or key in %1.mdb are not offered: %2"};
+
+/// A record that the user can choose by its name, and that brings its own rows.
+std::optional<Records::value_type> choosable(const Value& name, const Value& key) {
+    if (name.isNull() || name.toText().trimmed().isEmpty() || !key.isNumber())
+        return std::nullopt;
+    try {
+        return std::pair(name.toText(), key.toInt32());
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+/// The choosable records of a database's table `E1`, sorted as a reader expects whatever the database's own order.
+/// Counts the others in `unreadable`.
+Records recordsOf(clsDATEN& database, int& unreadable) {
+    // All records, and name and key read together, so that a flawed row leaves out only itself.
+    const QScopedValueRollback allRecords(database.ESPID, QString());
+    const RecordSet rows = database.DT("KEN", {{"ID"}});
+    Records records;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (auto record = choosable(rows.value(row, 0), rows.value(row, 1)))
+            records.push_back(*std::move(record));
+        else
+            ++unreadable;
+    }
     std::ranges::stable_sort(
         records, [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
     return records;
 }
 
-/// Opens a program's database for `rows` and offers its records in the frames, if there is such a database.
-void offer(const char* program, clsDATEN& rows, std::initializer_list<ImportFrame*> frames) {
+/// Opens a program's database for `rows` and offers its records in the frames, if there is such a database. The
+/// database is written by another program: what cannot be read is left out, and one box at most says so.
+void offer(RunContext& run, const char* program, clsDATEN& rows, std::initializer_list<ImportFrame*> frames) {
     bool present = false;
     rows.EMDB(program, present);
     if (!present)
         return;
-    const auto records = recordsOf(rows);
+    const QString title = QString("Datenzugriff - Datenbank ") + program;
+    Guard guard(run.user, title, prefix::error);
+    int unreadable = 0;
+    Records records;
+    if (!guard.step([&] { records = recordsOf(rows, unreadable); }))
+        return;
+    if (unreadable > 0)
+        run.user.warn(title, run.text(leftOut).arg(program).arg(unreadable));
     rows.ETABELLE = "A2";
     for (ImportFrame* frame : frames) {
         for (const auto& [name, key] : records)
@@ -79,13 +108,13 @@ TakeOver::TakeOver(RunContext& run, Sheet& sheet) : sheet_(sheet), earthRows_(ru
     };
     EarthPressureTab& left = sheet.leftEarth;
     EarthPressureTab& right = sheet.rightEarth;
-    offer("TAV", earthRows_, {&left.activeImport, &left.passiveImport, &right.activeImport, &right.passiveImport});
+    offer(run, "TAV", earthRows_, {&left.activeImport, &left.passiveImport, &right.activeImport, &right.passiveImport});
     serve(left.activeImport, left.active, Side::Left);
     serve(left.passiveImport, left.passive, Side::Left);
     serve(right.activeImport, right.active, Side::Right);
     serve(right.passiveImport, right.passive, Side::Right);
 
-    offer("MIRLAN", waterRows_, {&sheet.fraWD});
+    offer(run, "MIRLAN", waterRows_, {&sheet.fraWD});
     connect(&sheet.fraWD.takeOver, &Button::clicked, this, [this] { takeWaterPressure(); });
 }
 

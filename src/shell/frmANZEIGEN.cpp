@@ -62,7 +62,9 @@ int frmANZEIGEN::normalisePageNumber() {
 
 void frmANZEIGEN::accept() {
     const int page = normalisePageNumber();
-    if (QWidget* chosen = page <= pages_.size() ? workspace_.find(pages_[page - 1]) : nullptr) {
+    // Pages only take turns with each other: what covers them now, the input form above all, stays in front.
+    const bool pageInView = currentPage(workspace_, pageList(workspace_)) > 0;
+    if (QWidget* chosen = pageInView && page <= pages_.size() ? workspace_.find(pages_[page - 1]) : nullptr) {
         workspace_.showWindow(*chosen);
         for (const QString& other : pages_)
             if (QWidget* window = workspace_.find(other); window && window != chosen)

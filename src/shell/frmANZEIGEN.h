@@ -16,7 +16,8 @@ public:
     /// The load step.
     frmANZEIGEN(const RunContext& run, Workspace& workspace);
 
-    /// OK: shows the chosen page and hides the others. A page that has been closed meanwhile stays closed.
+    /// OK: shows the chosen page and hides the others, if a page is in front. A page that has been closed meanwhile
+    /// stays closed.
     void accept() override;
 
 protected:

@@ -27,7 +27,8 @@ void clsDATEN::EMDB(const QString& name, bool& BOMDB) {
     // A connection that fails to open stays in place, so that later calls fail instead of reading the working copy.
     sibling_ = std::make_unique<Connection>();
     Guard guard(run_->user, "Datenzugriff - Datenbank " + name, prefix::error);
-    BOMDB = guard.step([&] { sibling_->open(path); });
+    // The other program holds its database locked only for a moment while it writes, unless it keeps it to itself.
+    BOMDB = guard.step([&] { sibling_->open(path, std::chrono::seconds(1)); });
 }
 
 Fields clsDATEN::textKeys() const {

@@ -1,5 +1,7 @@
 #include "input/form_run.h"
+#include "support/neighbour_database.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace velmora {
@@ -49,6 +51,48 @@ TEST_F(TakingOver, OnlyTheDatabasesThatOpenAreOffered) {
     reload();
     EXPECT_EQ(offered(), "fraWD");
     EXPECT_THAT(takeMessages(), SizeIs(1));
+}
+
+TEST_F(TakingOver, AFlawedDatabaseOffersTheRecordsThatCanBeReadAndSaysOnceWhatCannot) {
+    struct Program {
+        const char* name;
+        const char* frames;
+        const char* chooser;
+        const char* button;
+        int grid;
+        const char* sandRow; ///< the row of record "sand" in that grid
+    };
+    const Program programs[]{
+        {"TAV", "fraLS(0) fraLS(1) fraRS(0) fraRS(1)", "cboKENRS(0)", "cmdRS(0)", 3, "0|0|2,00|22,00|2,00"},
+        {"MIRLAN", "fraWD", "cboKENWD", "cmdWD", 5, "0|2,00|-22,00|2,00"}};
+    for (const Program& program : programs)
+        for (const Flaw flaw : allFlaws) {
+            SCOPED_TRACE(testing::Message() << program.name << " flaw " << static_cast<int>(flaw));
+            const FlawedDatabase flawed(run.projectDatabase(program.name), flaw);
+            QElapsedTimer opening;
+            opening.start();
+            reload();
+            // A program may keep its database locked all day; the form waits only a moment for it.
+            EXPECT_LT(opening.elapsed(), 10'000);
+            type("W1\t");
+            const std::vector<QString> messages = takeMessages();
+            ASSERT_THAT(messages, SizeIs(1));
+            EXPECT_TRUE(messages[0].startsWith(QString("Datenzugriff - Datenbank ") + program.name))
+                << messages[0].toStdString();
+            if (flaw != Flaw::NamelessRecords) {
+                EXPECT_EQ(offered(), "");
+                continue;
+            }
+            EXPECT_TRUE(messages[0].endsWith(" werden nicht angeboten: 4")) << messages[0].toStdString();
+            EXPECT_EQ(offered(), program.frames);
+            const auto& chooser = control<QComboBox>(program.chooser);
+            ASSERT_EQ(chooser.count(), 2);
+            EXPECT_EQ(chooser.itemText(0) + ' ' + chooser.itemText(1), "sand Ton");
+            pick(program.chooser, 0);
+            click(program.button);
+            EXPECT_EQ(cells(program.grid), program.sandRow);
+            EXPECT_THAT(takeMessages(), IsEmpty());
+        }
 }
 
 TEST_F(TakingOver, EarthPressureArrivesNegatedOnTheLeftOnly) {

@@ -148,17 +148,14 @@ TEST_F(Evaluate, AFailedCommandOverShownPagesOpensNoMenuThatWasClosed) {
 TEST_F(Evaluate, PagesThatACancelledCommandLeftHiddenAreNotShownLater) {
     addToProject(examplePile());
     start();
-    // The pages load, but their diagram settings cannot be committed.
-    db().execute("PRAGMA foreign_keys=ON");
-    db().execute("CREATE TABLE trap (ID PRIMARY KEY, other REFERENCES trap DEFERRABLE INITIALLY DEFERRED)");
-    db().execute("CREATE TRIGGER spring AFTER INSERT ON G0 BEGIN INSERT INTO trap VALUES (NULL, 1); END");
+    const QString trap = trapDiagramSettings();
     user.answers = {Answer::Cancel};
     choose("mnuEINGABEGRAFIK");
     const QPointer<QWidget> leftOver = window->workspace.find("mdiESEITE1");
     ASSERT_TRUE(leftOver);
     ASSERT_TRUE(window->menuItem("mnuDATEI").isEnabled());
 
-    db().execute("DROP TRIGGER spring");
+    db().execute("DROP TRIGGER " + trap);
     choose("mnuEINGABEGRAFIK");
     EXPECT_EQ(window->workspace.ActiveForm()->objectName(), "mdiESEITE1");
     EXPECT_NE(window->workspace.ActiveForm(), leftOver);

@@ -1,5 +1,6 @@
 #include "grid/grid_control.h"
 #include "shell/shell_run.h"
+#include "support/neighbour_database.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -108,6 +109,32 @@ TEST_F(RecordInputInShell, OverwritingARecordThatWasOnlyPartlyReadSaysWhatIsAtSt
                 ElementsAre("OK: Soll der vorhandene Datensatz PFAHL überschrieben werden?\n"
                             "Er wurde nur zum Teil eingelesen. Was in der Eingabe fehlt, geht dabei verloren.",
                             "OK: Soll der vorhandene Datensatz WAND überschrieben werden?"));
+}
+
+TEST_F(RecordInputInShell, AFlawedDatabaseOfAnotherProgramStopsNoRecordFromBeingOpenedOrEntered) {
+    int round = 0;
+    for (const char* program : {"TAV", "MIRLAN"})
+        for (const Flaw flaw : allFlaws) {
+            SCOPED_TRACE(testing::Message() << program << " flaw " << static_cast<int>(flaw));
+            const FlawedDatabase flawed(window->run.projectDatabase(program), flaw);
+            const QString width = QString("0,%1").arg(++round);
+            open("PFAHL");
+            expectInputOpen(true);
+            ASSERT_FALSE(HasFailure());
+            EXPECT_THAT(std::exchange(user.boxes, {}), SizeIs(1));
+            enter("txtB", width);
+            press(Qt::Key_S, Qt::ControlModifier);
+            expectInputOpen(false);
+            EXPECT_THAT(std::exchange(user.boxes, {}), SizeIs(1)) << "the question to overwrite";
+            EXPECT_EQ(dump("SELECT B FROM E2 WHERE ID=2"), QString(width).replace(',', '.'));
+
+            create(QString("N%1").arg(round));
+            EXPECT_THAT(std::exchange(user.boxes, {}), SizeIs(1));
+            press(Qt::Key_S, Qt::ControlModifier);
+            expectInputOpen(false);
+            EXPECT_EQ(markedNames(), QString("%1|N%2").arg(round + 2).arg(round));
+            EXPECT_THAT(user.boxes, IsEmpty());
+        }
 }
 
 TEST_F(RecordInputInShell, SavingOutdatesTheResultsAndKeepsTheDrawingSwitches) {

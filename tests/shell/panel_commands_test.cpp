@@ -15,6 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// A run with the result pages and, loaded after them, the input pages; page 3 is on top.
 class PanelCommands : public ShellRun {
@@ -107,6 +108,48 @@ TEST_F(PanelCommands, AChooserLeftOpenOverClosedPagesDoesNothing) {
     enter(chooser, "4");
     EXPECT_EQ(activeWindow(), "mdiAUTOSTART");
     EXPECT_THAT(user.boxes, IsEmpty());
+}
+
+TEST_F(PanelCommands, AChooserStillShowsItsPagesOverPagesThatWereLoadedAfterIt) {
+    click(Panel::Close);
+    choose("mnuNEUBERECHNEN");
+    QDialog& chooser = openChooser();
+    choose("mnuEINGABEGRAFIK");
+    ASSERT_EQ(activeWindow(), "mdiESEITE1");
+
+    chooser.activateWindow();
+    enter(chooser, "2");
+    EXPECT_EQ(activeWindow(), "mdiSEITE2");
+}
+
+TEST_F(PanelCommands, AChooserLeftOpenShowsNoPageOverTheInputFormAndEscLeavesTheFormWithItsInput) {
+    QDialog& chooser = openChooser();
+    click(Panel::Close);
+    // A cancelled command that stores diagram settings afresh leaves the input pages loaded but hidden, and the File
+    // menu open.
+    const QString trap = trapDiagramSettings();
+    db().execute("UPDATE A1 SET BONEU=1");
+    db().execute("DELETE FROM G0");
+    user.answers = {Answer::Cancel};
+    choose("mnuEINGABEGRAFIK");
+    ASSERT_TRUE(window->workspace.find("mdiESEITE1"));
+    db().execute("DROP TRIGGER " + trap);
+
+    choose("mnuNEU");
+    ASSERT_EQ(activeWindow(), "mdiEINGABE");
+    QLineEdit& name = *window->workspace.ActiveForm()->findChild<QLineEdit*>("txtKEN");
+    window->activateWindow();
+    QTest::mouseClick(&name, Qt::LeftButton);
+    QTest::keyClicks(&name, "NEU");
+    chooser.activateWindow();
+    enter(chooser, "1");
+    EXPECT_EQ(activeWindow(), "mdiEINGABE");
+    QTest::keyClick(window->workspace.ActiveForm(), Qt::Key_Escape);
+
+    ASSERT_EQ(activeWindow(), "mdiEINGABE");
+    EXPECT_EQ(name.text(), "NEU");
+    EXPECT_THAT(visiblePanels(), ElementsAre("OK", "Abbrechen"));
+    EXPECT_THAT(user.boxes, SizeIs(1)) << "only the one of the cancelled command";
 }
 
 TEST_F(PanelCommands, AScreenCopyGoesIntoTheProjectsPictureFolder) {

@@ -90,6 +90,14 @@ void ShellRun::pickInNextRecordList(const QString& name) {
     });
 }
 
+const char* ShellRun::trapDiagramSettings() {
+    // The pages load, but their diagram settings cannot be committed.
+    db().execute("PRAGMA foreign_keys=ON");
+    db().execute("CREATE TABLE trap (ID PRIMARY KEY, other REFERENCES trap DEFERRABLE INITIALLY DEFERRED)");
+    db().execute("CREATE TRIGGER spring AFTER INSERT ON G0 BEGIN INSERT INTO trap VALUES (NULL, 1); END");
+    return "spring";
+}
+
 QStringList ShellRun::visiblePanels() const {
     QStringList texts;
     for (int number = 8; number <= 15; ++number)

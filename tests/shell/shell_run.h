@@ -37,6 +37,9 @@ protected:
     void inNextDialog(std::function<void(QDialog&)> work);
     /// Clicks the record, if one is named, in the next record list, and presses Enter.
     void pickInNextRecordList(const QString& name);
+    /// Makes the pages fail as they store their diagram settings, so that a command that loads them and is cancelled
+    /// leaves them hidden. Gives the trap's name.
+    const char* trapDiagramSettings();
     /// The texts of the visible command panels.
     QStringList visiblePanels() const;
 

@@ -21,6 +21,11 @@ Outcome headless(const QStringList& arguments) {
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput()};
 }
 
+QByteArray contentOf(const QString& file) {
+    QFile opened(file);
+    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+}
+
 TEST(Headless, CalculatesInPlaceAndTellsTheOutcomeByItsExitCode) {
     TestRun test;
     const QString file = test.folder.filePath("new.mdb");
@@ -35,8 +40,10 @@ TEST(Headless, CalculatesInPlaceAndTellsTheOutcomeByItsExitCode) {
     EXPECT_EQ(test.dump("SELECT count(*) FROM A1 WHERE BONEU AND HH>0"), "1");
 
     test.db.update("E7", {{"DEZMAX", 0}}, {});
+    const QByteArray calculated = contentOf(file);
     EXPECT_THAT(headless({"calculate", file}),
                 testing::FieldsAre(1, "Auswerten: Die maximale Streifenhöhe muss größer als 0 sein.\n"));
+    EXPECT_TRUE(contentOf(file) == calculated) << "a failed calculation keeps the former results";
 }
 
 TEST(Headless, PrintsTheFivePagesOfACalculatedRecord) {

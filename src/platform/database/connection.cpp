@@ -118,7 +118,7 @@ void Connection::create(const QString& path, const QString& schema) {
     replaceFile(path, fileContentOf(memory.handle));
 }
 
-void Connection::open(const QString& path) {
+void Connection::open(const QString& path, std::optional<std::chrono::milliseconds> patience) {
     const QFileInfo file(path);
     close();
     if (!file.isFile())
@@ -127,6 +127,8 @@ void Connection::open(const QString& path) {
         throw Failure(Error::NotOurDatabase, path);
 
     auto opened = std::make_unique<State>(file.absoluteFilePath());
+    if (patience)
+        sqlite3_busy_timeout(opened->handle, static_cast<int>(patience->count()));
     opened->run("PRAGMA quick_check(1)", {}, [&](const Statement& verdict) {
         if (verdict.cursor().value(0) != Value("ok"))
             throw Failure(Error::DamagedDatabase, path);

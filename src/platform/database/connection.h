@@ -2,8 +2,10 @@
 
 #include "platform/value.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,8 +55,9 @@ public:
     static void create(const QString& path, const QString& schema);
 
     /// Opens an existing, undamaged database in place of the present one. Never creates a file, and leaves one that
-    /// it refuses untouched. After a failure the connection is closed.
-    void open(const QString& path);
+    /// it refuses untouched. After a failure the connection is closed. With `patience`, each operation waits that long
+    /// for a lock that another connection holds, in place of the usual half minute.
+    void open(const QString& path, std::optional<std::chrono::milliseconds> patience = std::nullopt);
     void close();
     bool isOpen() const;
     const QString& path() const;
