@@ -1,10 +1,12 @@
 #include "platform/gui/desktop_user.h"
 
 #include "platform/gui/beep.h"
+#include "platform/gui/fixed_dialog.h"
 #include "platform/gui/pointer.h"
 #include "platform/gui/windows.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +94,10 @@ int execute(QDialog& dialog) {
 Answer DesktopUser::ask(const Box& box) {
     MessageBox dialog(iconOf(box.icon), titleOf(box.title), box.text, buttonsOf(box.buttons));
     dialog.setTextFormat(Qt::PlainText);
+    // A box is as wide as its text, and a window manager cuts a longer title.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addItem(new QSpacerItem(widthForCaption(dialog.windowTitle()), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     dialog.setDefaultButton(dialog.button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes);
     if (box.help) {
         QPushButton* help = dialog.addButton(QMessageBox::Help);

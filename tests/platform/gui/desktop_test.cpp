@@ -2,6 +2,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/desktop_user.h"
+#include "platform/gui/fixed_dialog.h"
 #include "platform/gui/shutdown.h"
 #include "support/testing.h"
 
@@ -70,6 +71,16 @@ TEST(DesktopBoxes, ATitleTakenFromAMenuItemShowsNoMnemonicMark) {
     });
     DesktopUser().input("Bild && Text &kopieren", "Name:", "");
     EXPECT_EQ(shown, "Bild & Text kopieren");
+}
+
+TEST(DesktopBoxes, ABoxIsWideEnoughForItsWholeTitle) {
+    const QString title = "Datenzugriff - Datenbank MIRLAN";
+    int width = 0;
+    askAndOperate({.title = title, .text = "Fehler"}, [&](QMessageBox& box) {
+        width = box.width();
+        box.close();
+    });
+    EXPECT_GE(width, widthForCaption(title));
 }
 
 TEST(ShutdownDeathTest, ALogoutRunsTheLastStepsAndEndsTheProcess) {
