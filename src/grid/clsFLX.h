@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -135,6 +136,16 @@ public:
     /// returns to what it was and a box says why. False then.
     bool changeChecked(const std::function<void()>& change, bool typed = true);
 
+    /// A table that a change of several reaches, and how its boxes tell it from the others.
+    struct Changed {
+        clsFLX& table;
+        QString place; ///< as the labels beside it say
+    };
+    /// The same over several tables, all or nothing: when `change` gives false, having said why, or when a value that
+    /// it leaves changed is refused, every table returns to what it showed, selection included. The box of a refused
+    /// value names its table's place.
+    static bool changeChecked(std::span<const Changed> tables, const std::function<bool()>& change, bool typed);
+
 private:
     /// Value check: true when the text keeps the rule; else a box says what is wrong.
     bool PRUEFEN(const QString& text, const ValueRule& rule, const QString& caption);
@@ -159,8 +170,8 @@ private:
     void openEditor(int code);
     /// The rule of a column's values; none for a column that takes any text.
     std::optional<ValueRule> ruleOf(int column, bool typed) const;
-    /// Whether the cell takes this text; else a box says what is wrong.
-    bool accepts(Cell cell, const QString& text, bool typed = true);
+    /// Whether the cell takes this text; else a box says what is wrong, naming the table's `place` if it has one.
+    bool accepts(Cell cell, const QString& text, bool typed = true, const QString& place = {});
     void commitOverlay();
     void armFill(float x);
     void continueBelowLastCell();
@@ -170,6 +181,17 @@ private:
     void appendRow();
     void insertRow();
     void removeRow();
+
+    /// What the table shows, to return to when a change is undone.
+    struct Shown {
+        std::vector<Texts> rows; ///< the data rows
+        bool emptyTable = false;
+        Cell current, selectionEnd;
+    };
+    Shown shown() const;
+    void show(const Shown& before);
+    /// The first cell that differs from `before` and holds a value that its column refuses.
+    std::optional<Cell> firstRefused(const Shown& before, bool typed) const;
 
     /// A column as the last refresh left it, so that the next formats only what has changed.
     struct FormattedColumn {

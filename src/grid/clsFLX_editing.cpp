@@ -152,11 +152,12 @@ std::optional<ValueRule> clsFLX::ruleOf(int column, bool typed) const {
     return checked ? std::optional(rule) : std::nullopt;
 }
 
-bool clsFLX::accepts(Cell cell, const QString& text, bool typed) {
+bool clsFLX::accepts(Cell cell, const QString& text, bool typed, const QString& place) {
     const int column = cell.column;
     const SPALTENTYP type = types_.at(column);
     const std::optional<ValueRule> rule = ruleOf(column, typed);
-    return text.isEmpty() || !rule || PRUEFEN(text, *rule, columnKind(type) + headers_.at(column));
+    const QString caption = columnKind(type) + headers_.at(column) + (place.isEmpty() ? "" : " (" + place + ')');
+    return text.isEmpty() || !rule || PRUEFEN(text, *rule, caption);
 }
 
 bool clsFLX::PRUEFEN(const QString& text, const ValueRule& rule, const QString& caption) {
@@ -164,43 +165,6 @@ bool clsFLX::PRUEFEN(const QString& text, const ValueRule& rule, const QString& 
     if (complaint)
         run_.user.warn(titleOf(caption), *complaint);
     return !complaint;
-}
-
-bool clsFLX::changeChecked(const std::function<void()>& change, bool typed) {
-    GridControl& cells = grid();
-    const int rows = cells.rows();
-    const bool emptyTable = cells.isEmptyTable();
-    std::vector<Texts> before(rows);
-    for (int row = GridControl::fixedRows; row < rows; ++row)
-        for (int column = 0; column < cells.columns(); ++column)
-            before[row].push_back(cells.text(row, column));
-
-    change();
-    const auto firstRefused = [&]() -> std::optional<Cell> {
-        for (int row = GridControl::fixedRows; row < cells.rows(); ++row) {
-            for (int column = 0; column < cells.columns(); ++column) {
-                const QString text = cells.text(row, column);
-                const bool changed = row >= rows || text != before[row][column];
-                const std::optional<ValueRule> rule = changed ? ruleOf(column, typed) : std::nullopt;
-                if (rule && complaintAbout(text, *rule, Language::German))
-                    return Cell{row, column};
-            }
-        }
-        return std::nullopt;
-    };
-    const std::optional<Cell> refused = firstRefused();
-    if (!refused)
-        return true;
-
-    // The box speaks of the value when the table shows again what it was.
-    const QString text = cells.text(refused->row, refused->column);
-    cells.setRows(rows);
-    for (int row = GridControl::fixedRows; row < rows; ++row)
-        for (int column = 0; column < cells.columns(); ++column)
-            cells.setText(row, column, before[row][column]);
-    cells.setEmptyTable(emptyTable);
-    accepts(*refused, text, typed);
-    return false;
 }
 
 void clsFLX::armFill(float x) {

@@ -82,7 +82,7 @@ bool choose(const ImportFrame& frame, clsDATEN& rows) {
     return frame.chooser.currentIndex() >= 0;
 }
 
-/// Replaces the grid's rows. False when a column could not be read.
+/// Replaces the grid's rows. False when a column could not be read; its box has said why.
 bool read(clsDATEN& rows, const Source& source, const Indexes& selection, GridPanel& grid) {
     grid.table.discardEdit();
     grid.msgFLX.clearRows();
@@ -103,51 +103,60 @@ void negateHorizontalPressure(const Source& source, GridCells& cells) {
 } // namespace
 
 TakeOver::TakeOver(RunContext& run, Sheet& sheet) : sheet_(sheet), earthRows_(run), waterRows_(run) {
-    const auto serve = [this](const ImportFrame& frame, GridPanel& grid, Side side) {
-        connect(&frame.takeOver, &Button::clicked, this, [&, this, side] { takeEarthPressure(frame, grid, side); });
+    const auto serve = [this](const EarthPressureTab& tab, const ImportFrame& frame, GridPanel& grid,
+                              const Label& label, Side side) {
+        const QString place = tab.title() + ", " + label.text();
+        connect(&frame.takeOver, &Button::clicked, this,
+                [&, this, place, side] { takeEarthPressure(frame, grid, place, side); });
     };
     EarthPressureTab& left = sheet.leftEarth;
     EarthPressureTab& right = sheet.rightEarth;
     offer(run, "TAV", earthRows_, {&left.activeImport, &left.passiveImport, &right.activeImport, &right.passiveImport});
-    serve(left.activeImport, left.active, Side::Left);
-    serve(left.passiveImport, left.passive, Side::Left);
-    serve(right.activeImport, right.active, Side::Right);
-    serve(right.passiveImport, right.passive, Side::Right);
+    for (const auto& [tab, side] : {std::pair{&left, Side::Left}, {&right, Side::Right}}) {
+        serve(*tab, tab->activeImport, tab->active, tab->lblActive, side);
+        serve(*tab, tab->passiveImport, tab->passive, tab->lblPassive, side);
+    }
 
     offer(run, "MIRLAN", waterRows_, {&sheet.fraWD});
     connect(&sheet.fraWD.takeOver, &Button::clicked, this, [this] { takeWaterPressure(); });
 }
 
-void TakeOver::takeEarthPressure(const ImportFrame& frame, GridPanel& grid, Side side) {
+void TakeOver::takeEarthPressure(const ImportFrame& frame, GridPanel& grid, const QString& place, Side side) {
     if (!choose(frame, earthRows_))
         return;
-    grid.table.changeChecked(
+    const clsFLX::Changed filled{grid.table, place};
+    clsFLX::changeChecked(
+        {&filled, 1},
         [&] {
-            if (read(earthRows_, earthSource, {{"I1"}, {"OUE"}}, grid) && side == Side::Left)
+            if (!read(earthRows_, earthSource, {{"I1"}, {"OUE"}}, grid))
+                return false;
+            if (side == Side::Left)
                 negateHorizontalPressure(earthSource, grid.msgFLX);
+            return true;
         },
         false);
 }
 
 void TakeOver::takeWaterPressure() {
+    if (!choose(sheet_.fraWD, waterRows_))
+        return;
     const auto readSide = [&](Side side, GridPanel& grid) {
         return read(waterRows_, waterSource, {{"OU", 0}, {"K", side}, {"I3"}}, grid);
     };
-    if (!choose(sheet_.fraWD, waterRows_))
-        return;
     GridPanel& left = sheet_.leftWater;
-    bool leftRead = false;
-    const bool leftAccepted = left.table.changeChecked(
+    GridPanel& right = sheet_.rightWater;
+    const std::array<clsFLX::Changed, 2> grids{
+        {{left.table, sheet_.lblLeftWater.text()}, {right.table, sheet_.lblRightWater.text()}}};
+    clsFLX::changeChecked(
+        grids,
         [&] {
-            leftRead = readSide(Side::Left, left);
-            if (leftRead) {
-                negateHorizontalPressure(waterSource, left.msgFLX);
-                left.table.AKTUALISIEREN();
-            }
+            if (!readSide(Side::Left, left))
+                return false;
+            negateHorizontalPressure(waterSource, left.msgFLX);
+            left.table.AKTUALISIEREN();
+            return readSide(Side::Right, right);
         },
         false);
-    if (leftRead && leftAccepted)
-        sheet_.rightWater.table.changeChecked([&] { readSide(Side::Right, sheet_.rightWater); }, false);
 }
 
 } // namespace velmora::input

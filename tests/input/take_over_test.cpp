@@ -128,15 +128,108 @@ TEST_F(TakingOver, WaterFillsBothSidesFromTheValuesAboveEachDepth) {
     EXPECT_EQ(cells(6), "0|3,00|20,00|2,00");
 }
 
-TEST_F(TakingOver, AFailedReadLeavesTheRightSideUntouched) {
-    provide("MIRLAN", QString(waterPressures).replace("WV", "OTHER"));
-    enterRows(6, {{"1", "2", "3"}});
-    pick("cboKENWD", 0);
-    click("cmdWD");
-    // The columns read before the failure hold the other program's positive pressures, which the left side refuses.
-    EXPECT_THAT(takeMessages(), SizeIs(2));
-    EXPECT_EQ(cells(5), "empty");
-    EXPECT_EQ(cells(6), "0|1,00|2,00|3,00");
+TEST_F(TakingOver, ATakeOverThatFailsOrIsRefusedLeavesEveryGridAsItWasAndOneBoxSaysWhy) {
+    const struct Way {
+        const char* program;
+        const char* content;
+        const char* chooser;
+        const char* button;
+        std::vector<int> grids; ///< the grids that it fills
+        const char* vertical;   ///< the last column that it reads
+        const char* refusing;   ///< makes a value that the grid refuses
+        const char* title;      ///< of the box that refuses it
+    } ways[]{
+        {"TAV",
+         earthPressures,
+         "cboKENLS(0)",
+         "cmdLS(0)",
+         {1},
+         "EV",
+         "UPDATE A2 SET EH=-5",
+         "MSFlexGrid / Spalte eₕ (Linke Seite, Aktiv)"},
+        {"TAV",
+         earthPressures,
+         "cboKENRS(1)",
+         "cmdRS(1)",
+         {4},
+         "EV",
+         "UPDATE A2 SET EH=-5",
+         "MSFlexGrid / Spalte eₕ (Rechte Seite, Passiv)"},
+        {"MIRLAN",
+         waterPressures,
+         "cboKENWD",
+         "cmdWD",
+         {5, 6},
+         "WV",
+         "UPDATE A2 SET WH=-20 WHERE K=2",
+         "MSFlexGrid / Spalte wₕ (Rechte Seite)"},
+    };
+    enum class Flaw { NoPressureTable, NoVerticalPressure, Locked, RefusedValue };
+    for (const Way& way : ways)
+        for (const Flaw flaw : {Flaw::NoPressureTable, Flaw::NoVerticalPressure, Flaw::Locked, Flaw::RefusedValue}) {
+            SCOPED_TRACE(testing::Message() << way.button << " flaw " << static_cast<int>(flaw));
+            const QString path = run.projectDatabase(way.program);
+            QFile::remove(path);
+            Connection::create(path, way.content);
+            Connection other(path);
+            if (flaw == Flaw::NoPressureTable)
+                other.execute("DROP TABLE A2");
+            if (flaw == Flaw::NoVerticalPressure)
+                other.execute(QString("ALTER TABLE A2 DROP COLUMN ") + way.vertical);
+            if (flaw == Flaw::RefusedValue)
+                other.execute(way.refusing);
+            reload();
+            type("W1\t");
+            // Its program takes the database to itself once the form has offered its records.
+            if (flaw == Flaw::Locked)
+                keepToItself(other);
+
+            // The grids show rows, but for the right water grid, which stands for a table without rows.
+            for (const int index : way.grids) {
+                const QString sign = index == 4 ? "" : "-";
+                if (index != 6)
+                    enterRows(index, {{"1", sign + "2", "3"}, {"4", sign + "5", "6"}, {"7", sign + "8", "9"}});
+            }
+            const int first = way.grids.front();
+            clickCell(first, {2, 2});
+            press(Qt::Key_Down, Qt::ShiftModifier);
+            ASSERT_TRUE(form->OK(1));
+            const QString stored = dump("SELECT * FROM E5") + '/' + dump("SELECT * FROM E6");
+            const auto shown = [&](int index) {
+                const GridControl& table = grid(index);
+                return QString("%1 enabled %2 at %3,%4 to %5,%6")
+                    .arg(cells(index))
+                    .arg(table.isEnabled())
+                    .arg(table.current().row)
+                    .arg(table.current().column)
+                    .arg(table.selectionEnd().row)
+                    .arg(table.selectionEnd().column);
+            };
+            std::vector<QString> before;
+            for (const int index : way.grids)
+                before.push_back(shown(index));
+            ASSERT_THAT(takeMessages(), IsEmpty());
+
+            pick(way.chooser, 1 % control<QComboBox>(way.chooser).count());
+            click(way.button);
+            const std::vector<Box> boxes = std::exchange(user.boxes, {});
+            ASSERT_THAT(boxes, SizeIs(1));
+            const QString cause[]{"no such table: A2", QString("no such column: ") + way.vertical,
+                                  "von einem anderen Programm gesperrt.", "Zahlenwert außerhalb"};
+            const auto said = static_cast<std::size_t>(flaw);
+            if (flaw == Flaw::RefusedValue) {
+                EXPECT_EQ(boxes[0].title, way.title);
+                EXPECT_TRUE(boxes[0].text.startsWith(cause[said])) << boxes[0].text.toStdString();
+            } else {
+                EXPECT_EQ(boxes[0].title, "Datenfehler");
+                EXPECT_TRUE(boxes[0].text.endsWith(cause[said])) << boxes[0].text.toStdString();
+            }
+            for (std::size_t number = 0; number < way.grids.size(); ++number)
+                EXPECT_EQ(shown(way.grids[number]), before[number]) << "grid " << way.grids[number];
+            ASSERT_TRUE(form->OK(1));
+            EXPECT_EQ(dump("SELECT * FROM E5") + '/' + dump("SELECT * FROM E6"), stored);
+            other.close();
+        }
 }
 
 } // namespace

@@ -15,6 +15,12 @@ enum class Flaw {
 };
 inline constexpr Flaw allFlaws[]{Flaw::NoRecordTable, Flaw::NamelessRecords, Flaw::NoDatabase, Flaw::Locked};
 
+/// Takes a database to itself, as a program does that keeps it: after its first write, no one else may read it.
+inline void keepToItself(Connection& holder) {
+    holder.execute("PRAGMA locking_mode=EXCLUSIVE");
+    holder.execute("UPDATE E1 SET KEN=KEN");
+}
+
 /// Such a database, in place as long as this lives.
 class FlawedDatabase {
 public:
@@ -34,10 +40,8 @@ public:
                              K SMALLINT, OU SMALLINT, I3 SMALLINT, Z FLOAT, WH FLOAT, WV FLOAT);
             INSERT INTO A2 VALUES (1, 0, 0, 1, 11, 1, 1, 0, 0, 1, 11, 1), (2, 0, 0, 2, 22, 2, 1, 0, 0, 2, 22, 2);)");
         if (flaw == Flaw::Locked) {
-            // As a program does that keeps its database to itself: after its first write, no one else may read.
             holder_.open(path);
-            holder_.execute("PRAGMA locking_mode=EXCLUSIVE");
-            holder_.execute("UPDATE A2 SET EV=EV");
+            keepToItself(holder_);
         }
     }
     ~FlawedDatabase() {
