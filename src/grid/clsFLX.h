@@ -129,6 +129,8 @@ public:
     QWidget* openOverlay() const;
     /// Writes a cell that is still being edited. False when its value is refused: the overlay then stays open.
     bool commitEdit();
+    /// The text of a cell, or of the overlay in which it is being edited.
+    QString enteredText(int row, int column) const;
     /// Closes the overlay without writing its text, for commands that replace the whole table.
     void discardEdit();
     /// Makes a change of many cells, such as a paste, and checks each value that it leaves changed as a typed value is

@@ -108,6 +108,11 @@ void clsFLX::openEditor(int code) {
     }
 }
 
+QString clsFLX::enteredText(int row, int column) const {
+    QWidget* overlay = openOverlay();
+    return overlay && edited_ == Cell{row, column} ? lineOf(*overlay).text() : grid().text(row, column);
+}
+
 bool clsFLX::commitEdit() {
     EINFUEGEN(gridCode::click);
     return !openOverlay();

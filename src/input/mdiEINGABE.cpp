@@ -48,6 +48,7 @@ mdiEINGABE::mdiEINGABE(RunContext& run, MainCommands& commands) : run_(run), com
     sheet_.optKREG.choose(0);
     sheet_.optKRIT.choose(0);
     AKTUALISIEREN(Tab::General);
+    stored_ = entered();
 }
 
 void mdiEINGABE::showEvent(QShowEvent* event) {

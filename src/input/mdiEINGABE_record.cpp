@@ -2,6 +2,8 @@
 
 #include "input/mdiEINGABE.h"
 
+#include "platform/numbers.h"
+
 #include <QScopedValueRollback>
 
 namespace velmora {
@@ -14,26 +16,38 @@ namespace {
 struct Binding {
     std::function<bool()> save;
     std::function<bool()> load;
+    /// What the control holds, as it compares with what it held before: equal where the same would be stored.
+    std::function<QString()> entered;
 };
 
+/// A number by its value, and any other text without the blanks around it.
+QString comparable(const QString& text) {
+    const std::optional<double> number = parseTypedNumber(text);
+    return number ? QString::number(*number) : text.trimmed();
+}
+
 Binding text(clsDATEN& table, const char* column, QLineEdit& box) {
-    return {[&, column] { return table.DFTT(column, box); }, [&, column] { return table.DTFT(column, box); }};
+    return {[&, column] { return table.DFTT(column, box); }, [&, column] { return table.DTFT(column, box); },
+            [&] { return comparable(box.text()); }};
 }
 
 /// The record is usable without its comment, so the load goes on when that cannot be read.
 Binding comment(clsDATEN& table, const char* column, QLineEdit& box) {
-    return {text(table, column, box).save, [&, column] {
-                table.DTFT(column, box);
-                return true;
-            }};
+    Binding binding = text(table, column, box);
+    binding.load = [&, column] {
+        table.DTFT(column, box);
+        return true;
+    };
+    return binding;
 }
 
 Binding mark(clsDATEN& table, const char* column) {
-    return {[&, column] { return table.DVTB(column, true); }, [] { return true; }};
+    return {[&, column] { return table.DVTB(column, true); }, [] { return true; }, [] { return QString(); }};
 }
 
 Binding list(clsDATEN& table, const char* column, QComboBox& box) {
-    return {[&, column] { return table.DFTML(column, box); }, [&, column] { return table.DTFML(column, box); }};
+    return {[&, column] { return table.DFTML(column, box); }, [&, column] { return table.DTFML(column, box); },
+            [&] { return QString::number(box.currentIndex()); }};
 }
 
 /// With none of its buttons on, a group has no code to store, and the stored one stays.
@@ -47,20 +61,28 @@ Binding options(clsDATEN& table, const char* column, OptionGroup& group) {
                 if (read)
                     group.choose(code);
                 return read;
-            }};
+            },
+            [&] { return QString::number(group.checkedId()); }};
 }
 
+/// A cell that is still being edited counts with the text in its overlay, which a save writes first.
 Binding gridColumn(clsDATEN& table, GridPanel& grid, int number) {
     const char* column = grid.model.columns.at(number).stored;
     return {[&, column, number] { return table.DFTF(column, grid.msgFLX, number, grid.model.rowsOnSave); },
-            [&, column, number] { return table.DTFF(column, grid.msgFLX, number, grid.model.rowsOnLoad); }};
+            [&, column, number] { return table.DTFF(column, grid.msgFLX, number, grid.model.rowsOnLoad); },
+            [&, number] {
+                if (grid.msgFLX.isEmptyTable())
+                    return QString("no rows");
+                QStringList cells;
+                for (int row = GridControl::fixedRows; row < grid.msgFLX.rows(); ++row)
+                    cells << comparable(grid.table.enteredText(row, number));
+                return cells.join('\t');
+            }};
 }
 
 /// The steps of saving and of loading. A list or option comes before the fields that its change presets or empties,
 /// `B` before `A`, and a grid's index columns before its values.
-std::vector<Binding> bindingsOf(Sheet& s, std::array<clsDATEN, 7>& tables, RecordId key) {
-    for (clsDATEN& table : tables)
-        table.ESPIDW = key;
+std::vector<Binding> bindingsOf(Sheet& s, std::array<clsDATEN, 7>& tables) {
     auto& [E1, E2, E3, E4, E5, E6, E7] = tables;
 
     std::vector<Binding> steps;
@@ -88,9 +110,11 @@ std::vector<Binding> bindingsOf(Sheet& s, std::array<clsDATEN, 7>& tables, Recor
     return steps;
 }
 
-/// Runs one direction of the steps up to the first that fails. True when none did.
-bool transfer(const std::vector<Binding>& steps, std::function<bool()> Binding::*direction) {
-    return std::ranges::all_of(steps, [&](const Binding& step) { return (step.*direction)(); });
+/// Runs one direction of the steps for the record `key`, up to the first that fails. True when none did.
+bool transfer(Sheet& sheet, std::array<clsDATEN, 7>& tables, RecordId key, std::function<bool()> Binding::*direction) {
+    for (clsDATEN& table : tables)
+        table.ESPIDW = key;
+    return std::ranges::all_of(bindingsOf(sheet, tables), [&](const Binding& step) { return (step.*direction)(); });
 }
 
 } // namespace
@@ -102,11 +126,13 @@ bool mdiEINGABE::OK(RecordId AKTID) {
     bool saved = false;
     Guard(run_.user, "OK", prefix::fehler).step([&] {
         Transaction transaction(run_.cnnX);
-        if (!transfer(bindingsOf(sheet_, tables_, AKTID), &Binding::save))
+        if (!transfer(sheet_, tables_, AKTID, &Binding::save))
             return;
         transaction.commit();
         saved = true;
     });
+    if (saved)
+        stored_ = entered();
     return saved;
 }
 
@@ -115,13 +141,22 @@ void mdiEINGABE::OEFFNEN(RecordId AKTID) {
     BOBVERF = false;
     partlyRead_ = AKTID;
     Guard(run_.user, "Datei/Öffnen", prefix::fehler).step([&] {
-        if (!transfer(bindingsOf(sheet_, tables_, AKTID), &Binding::load))
+        if (!transfer(sheet_, tables_, AKTID, &Binding::load))
             return;
         partlyRead_.reset();
         for (GridPanel* grid : sheet_.grids)
             grid->table.AKTUALISIEREN();
         AKTUALISIEREN(Tab::General);
     });
+    // What was read, whole or in part, is what the user has not changed.
+    stored_ = entered();
+}
+
+QStringList mdiEINGABE::entered() {
+    QStringList values;
+    for (const Binding& binding : bindingsOf(sheet_, tables_))
+        values << binding.entered();
+    return values;
 }
 
 } // namespace velmora

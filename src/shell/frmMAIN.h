@@ -111,6 +111,8 @@ private:
     std::optional<RecordId> chooseRecordToOpen();
     mdiEINGABE& showInputForm();
     void saveInput(Guard& guard);
+    /// At the exit: asks whether to save what the input form holds, and saves it. False when the program stays open.
+    bool settleInput();
     void closeInput(Guard& guard);
 
     // frmMAIN_evaluate.cpp

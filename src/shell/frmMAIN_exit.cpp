@@ -48,6 +48,8 @@ bool frmMAIN::leave(Closer closer) {
 }
 
 bool frmMAIN::QueryUnload(Closer closer) {
+    if (!settleInput())
+        return false;
     if (BOGEAENDERT) {
         const Answer answer = run.user.ask({menuItem("mnuBEENDEN").text(), run.text(saveChanges).arg(run.PROJEKT),
                                             Icon::Question, Buttons::YesNoCancel});

@@ -17,6 +17,10 @@ constexpr Bilingual severalMarked{"Es kann nur ein aktueller Datensatz geöffnet
                                   "Only one file can be opened!"};
 constexpr Bilingual overwrite{"Soll der vorhandene Datensatz %1 überschrieben werden?",
                               "Do you want to overwrite the file %1?"};
+constexpr Bilingual saveRecord{"Sollen die Änderungen am Datensatz %1 gespeichert werden?",
+                               "Do you want to save changes to file %1?"};
+constexpr Bilingual saveNamelessRecord{"Sollen die Änderungen in der Eingabe gespeichert werden?",
+                                       "Do you want to save the changes to the input?"};
 constexpr Bilingual partlyRead{"Er wurde nur zum Teil eingelesen. Was in der Eingabe fehlt, geht dabei verloren.",
                                "Only part of it could be read. Whatever the form lacks will be lost."};
 
@@ -111,6 +115,20 @@ void frmMAIN::saveInput(Guard& guard) {
         BOGEAENDERT = true;
         closeInput(guard);
     }
+}
+
+bool frmMAIN::settleInput() {
+    auto* form = static_cast<mdiEINGABE*>(workspace.find(mdiEINGABE::name));
+    if (!form || !form->holdsChanges())
+        return true;
+    const QString name = form->txtKEN().text().trimmed();
+    const QString question = name.isEmpty() ? run.text(saveNamelessRecord) : run.text(saveRecord).arg(name);
+    const Answer answer = run.user.ask({menuItem("mnuBEENDEN").text(), question, Icon::Question, Buttons::YesNoCancel});
+    if (answer != Answer::Yes)
+        return answer == Answer::No;
+    // As Ctrl+S does. A save that is refused or fails leaves the form open, and the program with it.
+    stbMAIN_PanelClick(Panel::Ok);
+    return !workspace.find(mdiEINGABE::name);
 }
 
 void frmMAIN::closeInput(Guard& guard) {

@@ -285,5 +285,31 @@ TEST_F(NamedForm, OddStoredValuesLoadAsFarAsTheyMakeSense) {
     EXPECT_TRUE(control("cboBVERF").isEnabled());
 }
 
+TEST(InputRecord, HoldsChangesOnlyWhereWhatItWouldStoreDiffersFromWhatItWasReadWith) {
+    FormRun f;
+    EXPECT_FALSE(f.form->holdsChanges());
+    f.type("W1");
+    EXPECT_TRUE(f.form->holdsChanges());
+
+    const RecordId id = add(f, examplePile());
+    f.open(id);
+    EXPECT_FALSE(f.form->holdsChanges());
+    // Looking through the tabs, and a value typed anew as it was, change nothing.
+    for (const Tab tab : {Tab::Loads, Tab::Anchors, Tab::LeftEarth, Tab::Settings, Tab::Water})
+        f.click(tab);
+    f.enter("txtB", "1,20");
+    EXPECT_FALSE(f.form->holdsChanges());
+
+    // A cell counts while it is still being typed, and as soon as a row comes or goes.
+    f.clickCell(5, {1, 1});
+    f.type("9");
+    EXPECT_TRUE(f.form->holdsChanges());
+    f.open(id);
+    f.click("cmdW(5)");
+    EXPECT_TRUE(f.form->holdsChanges());
+    ASSERT_TRUE(f.form->OK(id));
+    EXPECT_FALSE(f.form->holdsChanges());
+}
+
 } // namespace
 } // namespace velmora

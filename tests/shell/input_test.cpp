@@ -240,12 +240,79 @@ TEST_F(RecordInputInShell, CtrlSStoresTheCellThatIsStillBeingTyped) {
     EXPECT_EQ(dump("SELECT ANKNR, ANKZ FROM E4 JOIN E1 USING (ID) WHERE KEN='NEU'"), "0|2.5");
 }
 
-TEST_F(RecordInputInShell, AltQEndsTheProgramWithoutWritingTheInput) {
-    create("NEU");
-    press(Qt::Key_Q, Qt::AltModifier);
-    EXPECT_TRUE(ended);
-    EXPECT_THAT(user.boxes, IsEmpty());
-    EXPECT_EQ(dump(projectDatabase(), "SELECT KEN FROM E1"), "WAND;PFAHL");
+TEST_F(RecordInputInShell, TheWaysOutAskFirstWhetherToSaveTypedInputAndYesSavesItAsCtrlSDoes) {
+    const QString width = "SELECT B FROM E2 WHERE ID=2";
+    const QString stored = dump(projectDatabase(), width);
+    const QString record = "&Beenden: Sollen die Änderungen am Datensatz PFAHL gespeichert werden?";
+    const QString overwrite = "OK: Soll der vorhandene Datensatz PFAHL überschrieben werden?";
+    const QString project = "&Beenden: Sollen die Änderungen in Projekt P1 gespeichert werden?";
+    const struct {
+        const char* way;
+        const char* typed; ///< into the width of the record "PFAHL"; none for nothing typed
+        std::vector<Answer> answers;
+        std::vector<QString> asked;
+        bool ends;
+        const char* saved; ///< the width in the project afterwards; none for the one stored before
+    } cases[]{
+        {"close box", nullptr, {}, {}, true, nullptr},
+        {"close box", "1,2", {}, {}, true, nullptr},
+        {"close box", "0,7", {Answer::Cancel}, {record}, false, nullptr},
+        {"close box", "0,7", {Answer::No}, {record}, true, nullptr},
+        {"Alt+Q", "0,7", {Answer::No}, {record}, true, nullptr},
+        {"close box",
+         "x",
+         {Answer::Yes},
+         {record, "Pfahlbreite: Eingegeber Wert ist kein gültiges Zahlenformat!"},
+         false,
+         nullptr},
+        {"close box", "0,7", {Answer::Yes, Answer::No}, {record, overwrite}, false, nullptr},
+        {"close box", "0,7", {Answer::Yes, Answer::Yes, Answer::Cancel}, {record, overwrite, project}, false, nullptr},
+        {"Alt+Q", "0,7", {Answer::Yes, Answer::Yes, Answer::Yes}, {record, overwrite, project}, true, "0.7"},
+    };
+    for (const auto& [way, typed, answers, asked, ends, saved] : cases) {
+        SCOPED_TRACE(testing::Message() << way << ' ' << (typed ? typed : "nothing") << ", " << answers.size());
+        if (ended)
+            begin();
+        open("PFAHL");
+        if (typed)
+            enter("txtB", typed);
+        user.boxes.clear();
+        user.answers = {answers.begin(), answers.end()};
+        if (way == std::string("Alt+Q"))
+            press(Qt::Key_Q, Qt::AltModifier);
+        else
+            window->close();
+        EXPECT_EQ(user.messages(), asked);
+        EXPECT_EQ(ended, ends);
+        EXPECT_EQ(dump(projectDatabase(), width), saved ? saved : stored);
+        if (ended)
+            continue;
+        // The form is there with what was typed, and it may be saved or dropped.
+        expectInputOpen(window->workspace.find("mdiEINGABE") != nullptr);
+        if (window->workspace.find("mdiEINGABE")) {
+            EXPECT_EQ(field("txtB").text(), typed);
+            click(Panel::Cancel);
+        }
+        user.answers = {Answer::No};
+        window->mnuBEENDEN_Click();
+        ASSERT_TRUE(ended);
+    }
+}
+
+TEST_F(RecordInputInShell, TheQuestionForTheInputSpeaksEnglishToo) {
+    const ScopedLocale english("en_US");
+    window->mnuBEENDEN_Click();
+    begin();
+    create("NEW");
+    enter("txtB", "0.7");
+    user.answers = {Answer::Cancel, Answer::Cancel};
+    window->close();
+    // A name that is being typed anew.
+    enter("txtKEN", "");
+    QTest::keyClick(&field("txtKEN"), Qt::Key_Backspace);
+    window->close();
+    EXPECT_THAT(user.messages(), ElementsAre("&Quit: Do you want to save changes to file NEW?",
+                                             "&Quit: Do you want to save the changes to the input?"));
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+// The installed program closed by the desktop while its input form holds what the user has typed.
+
+#include "program/installed_program.h"
+
+namespace velmora {
+namespace {
+
+class ClosingWithInput : public InstalledProgram {
+protected:
+    /// Starts a new record "NEU" with a comment and a width, and leaves the focus in the width. The text has no
+    /// letters beyond ASCII, which the X server may drop when they are typed in a hurry.
+    void typeRecord(const QString& width) {
+        press("alt+d n");
+        type("NEU\tVor dem Ende\t\t\t" + width);
+    }
+
+    /// As the window manager does at Alt+F4, and at its close box: it asks the window to close.
+    void closeMainWindow() { press("alt+F4"); }
+
+    /// Waits for a box of that title other than the window `other`, and gives its window.
+    QString awaitBox(const QString& title, const QString& other = {}) {
+        QString window;
+        await("the box " + title, [&] {
+            window = run("xdotool", {"getactivewindow"});
+            return window != other && activeWindow() == title;
+        });
+        return window;
+    }
+
+    /// Comment and width of the record "NEU" in the project; empty when it has none.
+    QString saved() {
+        Connection project(root + "/PROJEKTE/BEISPIEL/VELMORA.mdb");
+        return dumpOf(project, "SELECT KOM, B FROM E1 JOIN E2 USING (ID) WHERE KEN='NEU'");
+    }
+
+    inline static const QString savedRecord = "Vor dem Ende|0.5";
+};
+
+TEST_F(ClosingWithInput, YesSavesTheRecordAndThenAsksForTheProject) {
+    QProcess& program = openLastProject();
+    typeRecord("0,5");
+    // The close box in the top right corner of the main window, which fills the screen.
+    click({1271, 9});
+    const QString record = awaitBox("Beenden");
+    press("Return");
+    awaitBox("Beenden", record);
+    press("Return");
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    awaitWindow(frameWindow);
+    EXPECT_EQ(saved(), savedRecord);
+}
+
+TEST_F(ClosingWithInput, NoDropsTheInputAndEnds) {
+    QProcess& program = openLastProject();
+    typeRecord("0,5");
+    closeMainWindow();
+    awaitBox("Beenden");
+    press("Tab space");
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    EXPECT_EQ(saved(), "");
+}
+
+TEST_F(ClosingWithInput, CancelKeepsTheProgramAndTheFormWithItsInput) {
+    QProcess& program = openLastProject();
+    typeRecord("0,5");
+    closeMainWindow();
+    awaitBox("Beenden");
+    press("Escape");
+    awaitWindowOf(program, mainWindow);
+
+    // What the form holds is saved as ever.
+    press("ctrl+s");
+    awaitIdle();
+    press("alt+d s s Return");
+    awaitIdle();
+    EXPECT_EQ(saved(), savedRecord);
+    press("alt+d b");
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+}
+
+TEST_F(ClosingWithInput, ARefusedValueKeepsTheProgramAndTheFormWithTheBoxThatSaysWhy) {
+    QProcess& program = openLastProject();
+    typeRecord("x");
+    closeMainWindow();
+    awaitBox("Beenden");
+    press("Return");
+    awaitWindow("Pfahlbreite");
+    press("Return");
+    awaitWindowOf(program, mainWindow);
+    EXPECT_EQ(saved(), "");
+
+    // The focus is back in the refused field.
+    press("ctrl+a");
+    type("0,5");
+    press("ctrl+s");
+    awaitIdle();
+    press("alt+d b");
+    awaitBox("Beenden");
+    press("Return");
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    EXPECT_EQ(saved(), savedRecord);
+}
+
+} // namespace
+} // namespace velmora
