@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -93,6 +94,18 @@ void moveFile(const QString& from, const QString& to) {
     if (::fsync(file.handle()) != 0 || std::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
         throw accessFailure(to);
     flushFolderOf(to);
+}
+
+void refuseDatabase(const QString& path) {
+    // The heads of a database, of its write-ahead log (either byte order) and of its rollback journal.
+    static const QByteArray heads[]{QByteArrayLiteral("SQLite format 3\0"), QByteArray::fromHex("377f0682"),
+                                    QByteArray::fromHex("377f0683"), QByteArray::fromHex("d9d505f920a163d7")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray head = file.read(16);
+    if (std::ranges::any_of(heads, [&](const QByteArray& known) { return head.startsWith(known); }))
+        throw Failure(Error::FileExists, path, Reason::Database);
 }
 
 void removeFile(const QString& path) {
