@@ -67,7 +67,11 @@ void replaceFile(const QString& path, const QByteArray& content) {
     // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
     removeDrafts(path);
     QFile draft(draftPrefix(path) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0'));
-    const auto tidyUp = qScopeGuard([&] { draft.remove(); });
+    // By name: `QFile::remove` keeps a file whose last flush has failed, as on a full disk.
+    const auto tidyUp = qScopeGuard([&] {
+        draft.close();
+        QFile::remove(draft.fileName());
+    });
     if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw accessFailure(path, draft.errorString());
     // Some file systems have no permissions.

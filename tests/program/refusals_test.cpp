@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "support/gui/pdf_reader.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace velmora {
@@ -23,6 +24,39 @@ protected:
         });
         seen << window;
         return window;
+    }
+
+    /// Answers every box with Return until the frame's project window or the main window shows. Returns the boxes.
+    int boxesUntilAWindow(QProcess& program) {
+        int boxes = 0;
+        QString window;
+        awaitUnlessEnded(program, "the project window", [&] {
+            const QString box = run("xdotool", {"getactivewindow"});
+            window = activeWindow();
+            if (box.isEmpty() || window.isEmpty() || window == frameWindow || window == mainWindow)
+                return !box.isEmpty() && (window == frameWindow || window == mainWindow);
+            ++boxes;
+            awaitUnlessEnded(program, "the answer to " + window, [&] {
+                if (run("xdotool", {"getactivewindow"}) != box)
+                    return true;
+                press("Return");
+                return false;
+            });
+            return false;
+        });
+        return boxes;
+    }
+
+    /// The hidden files in the folder of the working copy: drafts that a write has left.
+    QStringList drafts() const {
+        return QDir(parentFolder(workingCopy())).entryList({".*draft*"}, QDir::Files | QDir::Hidden);
+    }
+
+    /// Makes the user's last project one whose database holds `content`.
+    void chooseProjectWith(const QByteArray& content) {
+        makeFolder(root + "/PROJEKTE/KAPUTT");
+        replaceFile(root + "/PROJEKTE/KAPUTT/VELMORA.mdb", content);
+        Connection(root + "/ARCHIV.mdb").execute("UPDATE ADMIN SET PROJEKT='KAPUTT'");
     }
 
     /// Prints into `file` through the print dialog, and confirms its question whether to overwrite it. Returns the
@@ -70,6 +104,40 @@ TEST_F(Refusals, APrintNeverWritesOverTheProjectOrTheWorkingCopy) {
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_EQ(readFile(projectDatabase()), project);
     EXPECT_EQ(stateOf(projectDatabase()).integrity, "ok");
+}
+
+TEST_F(Refusals, AStartThatCannotMakeItsWorkingCopyEndsAfterOneBoxAndLeadsBackToTheProjects) {
+    const QByteArray rubbish(5000, 'x');
+    const QByteArray project = readFile(projectDatabase());
+    const struct {
+        const char* name;
+        QByteArray database;
+        Fault fault;
+    } cases[]{
+        {"a project that is not a database", rubbish, {}},
+        {"a full disk", project, {.kind = Fault::FullDisk, .at = 1, .folder = root + "/BENUTZER"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        chooseProjectWith(each.database);
+        QProcess& program = launchWith(each.fault, true);
+        EXPECT_EQ(boxesUntilAWindow(program), 1);
+        ASSERT_EQ(activeWindow(), frameWindow);
+        awaitEnd(program);
+        arm(false);
+        EXPECT_EQ(readFile(root + "/PROJEKTE/KAPUTT/VELMORA.mdb"), each.database);
+        EXPECT_FALSE(QFile::exists(workingCopy()));
+        EXPECT_THAT(drafts(), testing::IsEmpty());
+
+        // Another project can be chosen, and works.
+        press("Home Return");
+        awaitWindow(mainWindow);
+        awaitIdle();
+        press("alt+d s Return");
+        awaitWindow(frameWindow);
+        press("alt+e");
+        await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
+    }
 }
 
 } // namespace
