@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +121,16 @@ void removeFile(const QString& path) {
         throw accessFailure(path, {}, EACCES);
     if (!file.remove())
         throw accessFailure(path, file.errorString());
+}
+
+void requireReadableFolder(const QString& path) {
+    DIR* folder = ::opendir(QFile::encodeName(path));
+    if (!folder) {
+        const int error = errno;
+        throw Failure(Error::FileAccess, path + " (" + qt_error_string(error) + ')',
+                      error == EACCES || error == EPERM ? Reason::NoReadPermission : reasonOfSystemError(error));
+    }
+    ::closedir(folder);
 }
 
 void makeFolder(const QString& path) {

@@ -27,6 +27,9 @@ void refuseDatabase(const QString& path);
 /// Deletes the file if there is one. A write-protected file is refused.
 void removeFile(const QString& path);
 
+/// Refuses a folder whose entries cannot be read, naming the cause.
+void requireReadableFolder(const QString& path);
+
 /// Creates the folder unless it exists. Its parent must exist.
 void makeFolder(const QString& path);
 

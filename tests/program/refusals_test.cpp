@@ -31,7 +31,6 @@ protected:
         int boxes = 0;
         QString window;
         awaitUnlessEnded(program, "the project window", [&] {
-            const QString box = run("xdotool", {"getactivewindow"});
             window = activeWindow();
             if (box.isEmpty() || window.isEmpty() || window == frameWindow || window == mainWindow)
                 return !box.isEmpty() && (window == frameWindow || window == mainWindow);
@@ -138,6 +137,38 @@ TEST_F(Refusals, AStartThatCannotMakeItsWorkingCopyEndsAfterOneBoxAndLeadsBackTo
         press("alt+e");
         await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
     }
+}
+
+/// The installed programs, run by a user without privileges, for whom permissions hold.
+class Unprivileged : public InstalledProgram {
+protected:
+    Unprivileged() {
+        EXPECT_EQ(run("chown", {"-R", "65534:65534", home()}), "");
+        // The folder around the home folder must be passable for that user.
+        for (QString folder = parentFolder(home()); folder != QDir::tempPath(); folder = parentFolder(folder))
+            QFile(folder).setPermissions(QFile(folder).permissions() | QFile::ExeOther);
+    }
+
+    QProcess& startFrame() {
+        return start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", root + "/KARVEST"});
+    }
+};
+
+TEST_F(Unprivileged, AProjectsFolderThatCannotBeReadIsReported) {
+    QProcess& first = startFrame();
+    awaitWindowOf(first, frameWindow);
+    press("alt+e");
+    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
+
+    const QString projects = root + "/PROJEKTE";
+    ASSERT_TRUE(QFile(projects).setPermissions({}));
+    QProcess& second = startFrame();
+    await("a window", [&] { return !activeWindow().isEmpty(); });
+    EXPECT_EQ(activeWindow(), "Karvesto") << "the box before the project window";
+    press("Return");
+    awaitWindowOf(second, frameWindow);
+    press("alt+e");
+    EXPECT_EQ(awaitEnd(second), EXIT_SUCCESS);
 }
 
 } // namespace
