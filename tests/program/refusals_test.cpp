@@ -31,6 +31,7 @@ protected:
         int boxes = 0;
         QString window;
         awaitUnlessEnded(program, "the project window", [&] {
+            const QString box = run("xdotool", {"getactivewindow"});
             window = activeWindow();
             if (box.isEmpty() || window.isEmpty() || window == frameWindow || window == mainWindow)
                 return !box.isEmpty() && (window == frameWindow || window == mainWindow);
