@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <tuple>
+
 namespace velmora {
 namespace {
 
@@ -138,6 +140,37 @@ TEST_F(Refusals, AStartThatCannotMakeItsWorkingCopyEndsAfterOneBoxAndLeadsBackTo
         press("alt+e");
         await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
     }
+}
+
+TEST_F(Refusals, ExportImportTakesNoRecordOfAProjectWhoseListIsNotShown) {
+    // Beside the example: the same records under other names, and a project whose list fails at its last record.
+    for (const auto& [project, prefix, broken] : {std::tuple("ANDERE", "A", false), std::tuple("KAPUTT", "K", true)}) {
+        const QString database = root + "/PROJEKTE/" + project + "/VELMORA.mdb";
+        makeFolder(parentFolder(database));
+        replaceFile(database, readFile(projectDatabase()));
+        Connection connection(database);
+        connection.execute(QString("UPDATE [E1] SET [KEN]='%1'||[KEN]").arg(prefix));
+        if (broken)
+            connection.execute("INSERT INTO [E1] ([KEN]) VALUES ('KZ')");
+    }
+    QProcess& program = startWith({});
+    const DatabaseState before = stateOf(workingCopy());
+
+    QStringList seen;
+    press("alt+d e");
+    awaitWindow("Export/Import");
+    const QString dialog = awaitNewWindow(seen);
+    // Into ANDERE, back up to the projects, and into KAPUTT, whose failure is answered.
+    press("Tab Down space Up space Down Down Down space");
+    awaitNewWindow(seen);
+    press("Return");
+    await("the dialog", [&] { return run("xdotool", {"getactivewindow"}) == dialog; });
+    // All that its list shows, and the import button.
+    press("Tab ctrl+a Tab Tab Tab space");
+    press("Escape");
+    ASSERT_TRUE(finishCommand(program));
+    EXPECT_EQ(stateOf(workingCopy()).content, before.content);
+    killNow(program);
 }
 
 /// The installed programs, run by a user without privileges, for whom permissions hold.
