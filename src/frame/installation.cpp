@@ -67,6 +67,8 @@ void Installation::choose(const QString& project, const QString& editor) {
 }
 
 QStringList Installation::projects() const {
+    // A folder that cannot be read would look empty, as if every project had been deleted.
+    requireReadableFolder(choice_.PROJEKTSPFAD);
     QStringList names =
         QDir(choice_.PROJEKTSPFAD).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     names.removeIf([&](const QString& name) { return !QFile::exists(databaseOf(name)); });

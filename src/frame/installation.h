@@ -20,7 +20,8 @@ public:
     const AdminRow& choice() const { return choice_; }
     void choose(const QString& project, const QString& editor);
 
-    /// The names of the folders that hold a project database, in alphabetical order.
+    /// The names of the folders that hold a project database, in alphabetical order. Refuses a projects folder that
+    /// cannot be read.
     QStringList projects() const;
     /// Makes a project without records. Refuses a name that is taken or that no plain folder can have.
     void createProject(const QString& name) const;

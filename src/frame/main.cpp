@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
             throw Failure(Error::FileNotFound, program);
 
         Installation installation(root, loginName());
-        const bool resume = QApplication::arguments().contains("--start") &&
-                            installation.projects().contains(installation.choice().PROJEKT);
+        // Where the projects cannot be listed, the project window says why.
+        bool resume = false;
+        if (QApplication::arguments().contains("--start"))
+            succeeds([&] { resume = installation.projects().contains(installation.choice().PROJEKT); });
         if (resume || ProjectWindow(installation, user).exec() == QDialog::Accepted) {
             qputenv(startedByFrameVariable, "1");
             becomeProgram(program);

@@ -76,7 +76,12 @@ ProjectWindow::ProjectWindow(Installation& installation, User& user)
 }
 
 void ProjectWindow::listProjects(const QString& selected) {
-    const QStringList names = installation_.projects();
+    QStringList names;
+    Guard(user_, suiteName, [](const Failure& failure) {
+        return text({"Der Ordner der Projekte kann nicht gelesen werden.",
+                     "The folder of the projects cannot be read."}) +
+               '\n' + failure.description();
+    }).step([&] { names = installation_.projects(); });
     projects_->clear();
     projects_->addItems(names);
     projects_->setCurrentRow(std::max<int>(names.indexOf(selected), 0));

@@ -63,8 +63,13 @@ Bilingual meaning(Reason reason) {
         return {"Auf dem Datenträger ist kein Platz mehr frei.", "There is no space left on the disk."};
     case Reason::NoPermission:
         return {"Es fehlt die Berechtigung zum Schreiben.", "There is no permission to write."};
+    case Reason::NoReadPermission:
+        return {"Es fehlt die Berechtigung zum Lesen.", "There is no permission to read."};
     case Reason::Locked:
         return {"Die Datei ist von einem anderen Programm gesperrt.", "The file is locked by another program."};
+    case Reason::Database:
+        return {"Sie ist eine Datenbank und wird nicht überschrieben.",
+                "It is a database, which is never overwritten."};
     case Reason::None:
         break;
     }

@@ -33,8 +33,8 @@ enum class Error {
     DialogCancelled = 32755,
 };
 
-/// Why the system could not write, where it says so.
-enum class Reason { None, DiskFull, NoPermission, Locked };
+/// Why the system could not read or write, where it says so, or why the program will not write.
+enum class Reason { None, DiskFull, NoPermission, NoReadPermission, Locked, Database };
 
 /// The reason that an error number of the system stands for, if any.
 Reason reasonOfSystemError(int error);

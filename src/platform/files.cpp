@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,7 +68,11 @@ void replaceFile(const QString& path, const QByteArray& content) {
     // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
     removeDrafts(path);
     QFile draft(draftPrefix(path) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0'));
-    const auto tidyUp = qScopeGuard([&] { draft.remove(); });
+    // By name: `QFile::remove` keeps a file whose last flush has failed, as on a full disk.
+    const auto tidyUp = qScopeGuard([&] {
+        draft.close();
+        QFile::remove(draft.fileName());
+    });
     if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw accessFailure(path, draft.errorString());
     // Some file systems have no permissions.
@@ -95,6 +101,18 @@ void moveFile(const QString& from, const QString& to) {
     flushFolderOf(to);
 }
 
+void refuseDatabase(const QString& path) {
+    // The heads of a database, of its write-ahead log (either byte order) and of its rollback journal.
+    static const QByteArray heads[]{QByteArrayLiteral("SQLite format 3\0"), QByteArray::fromHex("377f0682"),
+                                    QByteArray::fromHex("377f0683"), QByteArray::fromHex("d9d505f920a163d7")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray head = file.read(16);
+    if (std::ranges::any_of(heads, [&](const QByteArray& known) { return head.startsWith(known); }))
+        throw Failure(Error::FileExists, path, Reason::Database);
+}
+
 void removeFile(const QString& path) {
     QFile file(path);
     if (!file.exists())
@@ -103,6 +121,16 @@ void removeFile(const QString& path) {
         throw accessFailure(path, {}, EACCES);
     if (!file.remove())
         throw accessFailure(path, file.errorString());
+}
+
+void requireReadableFolder(const QString& path) {
+    DIR* folder = ::opendir(QFile::encodeName(path));
+    if (!folder) {
+        const int error = errno;
+        throw Failure(Error::FileAccess, path + " (" + qt_error_string(error) + ')',
+                      error == EACCES || error == EPERM ? Reason::NoReadPermission : reasonOfSystemError(error));
+    }
+    ::closedir(folder);
 }
 
 void makeFolder(const QString& path) {

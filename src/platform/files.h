@@ -20,8 +20,15 @@ void removeDrafts(const QString& path);
 /// Renames a file within one file system, in place of any file at `to`. As safe as `replaceFile`.
 void moveFile(const QString& from, const QString& to);
 
+/// Refuses to let an output such as a print or a picture take the place of a database: a file that holds an SQLite
+/// database or its journal, whichever path leads to it. Another file, or none, passes.
+void refuseDatabase(const QString& path);
+
 /// Deletes the file if there is one. A write-protected file is refused.
 void removeFile(const QString& path);
+
+/// Refuses a folder whose entries cannot be read, naming the cause.
+void requireReadableFolder(const QString& path);
 
 /// Creates the folder unless it exists. Its parent must exist.
 void makeFolder(const QString& path);

@@ -32,13 +32,15 @@ Guard plainGuard(User& user, const QString& title) {
     return guard;
 }
 
-/// Fills a list with the records of a project.
+/// Fills a list with the records of a project. A record that cannot be read leaves the list as it was, so that it
+/// shows no record of another project beside the caption and the connection of this one.
 void LISTEFUELLEN(Connection& project, QListWidget& list) {
+    std::vector<std::pair<QString, RecordId>> records;
+    for (const Row& record : project.query("SELECT [ID],[KEN],[KOM] FROM [E1] WHERE [KEN]<>'M' ORDER BY [KEN]"))
+        records.emplace_back(record[1].toText() + " (" + record[2].orEmpty().toText() + ')', record[0].toInt32());
     list.clear();
-    for (const Row& record : project.query("SELECT [ID],[KEN],[KOM] FROM [E1] WHERE [KEN]<>'M' ORDER BY [KEN]")) {
-        auto* item = new QListWidgetItem(record[1].toText() + " (" + record[2].orEmpty().toText() + ')', &list);
-        item->setData(keyRole, record[0].toInt32());
-    }
+    for (const auto& [text, id] : records)
+        (new QListWidgetItem(text, &list))->setData(keyRole, id);
     if (list.count() == 0)
         list.addItem("<leer>");
 }
@@ -145,7 +147,8 @@ void frmEXPIMP::showFolder(const QString& folder) {
     if (!candidate.exists() || candidate == QFileInfo(workingCopy_))
         return;
 
-    // A database that cannot be opened leaves the project before it as the export target, as the caption says.
+    // A database that cannot be opened or listed leaves the project before it as the export target, as the caption
+    // says, with an empty list as for a folder without a project.
     auto external = std::make_unique<Connection>();
     openProjectDatabase(*external, candidate.filePath());
     LISTEFUELLEN(*external, *lstEXP_);

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -19,6 +21,7 @@ constexpr Bilingual notFromFrame{"Programm %1 kann nur über das Rahmenprogramm 
 constexpr Bilingual noProjectFolder{"Projektsverzeichnis %1 existiert nicht!", "Project directory %1 dosn't exist!"};
 constexpr Bilingual noTemplate{"Die leere Datenbank %1.mdb existiert nicht!\nKarvestos muß neu installiert werden!",
                                "The empty database %1.mdb dosn't exist!\nKarvesto has to be installed again!"};
+constexpr Bilingual unopened{"Projekt %1 kann nicht geöffnet werden:", "Project %1 cannot be opened:"};
 constexpr Bilingual interrupted{
     "Programm wurde während der Ausführung unterbrochen!\n"
     "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?",
@@ -53,11 +56,21 @@ bool frmMAIN::startUp() {
         stbMAIN.setInfo(InfoPanel::Project, run.PROJEKT, run.BEARBEITER);
         stbMAIN.setInfo(InfoPanel::Program, programName, programTitle);
     });
-    guard.step([&] { provideWorkingCopy(); });
-    guard.step([&] {
-        workingCopy_.open(run.cnnX);
-        DATENSATZANZEIGE();
+    // Without a working copy nothing can be done: the run ends as at the close box, and the frame program offers the
+    // projects again.
+    Guard opening(run.user, programName, [&](const Failure& failure) {
+        return QString(prefix::error) + QString::number(failure.number()) + '\n' + run.text(unopened).arg(run.PROJEKT) +
+               '\n' + failure.description();
     });
+    if (!guard.cancelled() &&
+        !(opening.step([&] { provideWorkingCopy(); }) && opening.step([&] { workingCopy_.open(run.cnnX); }))) {
+        // An interrupted run's copy that cannot be opened is kept for a later start, but nothing is saved of it.
+        const bool leftover = std::exchange(BOGEAENDERT, false);
+        QueryUnload(Closer::CloseBox);
+        Unload(leftover);
+        return false;
+    }
+    guard.step([&] { DATENSATZANZEIGE(); });
     showMaximised(*this);
     guard.step([&] { startScreen(); });
     return true;

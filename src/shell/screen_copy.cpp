@@ -36,6 +36,7 @@ void saveScreenCopy(QWidget& window, const QString& folder, const QString& name)
     QBuffer bitmap;
     if (!picture.save(&bitmap, "BMP"))
         throw Failure(Error::FileAccess, bitmapFile(folder, name));
+    refuseDatabase(bitmapFile(folder, name));
     replaceFile(bitmapFile(folder, name), bitmap.data());
 }
 

@@ -155,5 +155,23 @@ TEST_F(Frame, WithoutAProjectThereIsNothingToStart) {
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(Frame, AProjectsFolderThatCannotBeReadIsReportedRatherThanShownEmpty) {
+    Installation installation = use();
+    // Where permissions hold, an unreadable folder fails alike; see the program tests.
+    ASSERT_TRUE(QDir(root + "/PROJEKTE").removeRecursively());
+    replaceFile(root + "/PROJEKTE", "a file in the folder's place");
+    ProjectWindow window(installation, user);
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_THAT(user.boxes[0].text.toStdString(),
+                testing::StartsWith("Der Ordner der Projekte kann nicht gelesen werden.\nFehler beim Zugriff auf die "
+                                    "Datei: " +
+                                    (root + "/PROJEKTE (").toStdString()));
+    EXPECT_FALSE(window.findChild<QPushButton*>("start")->isEnabled());
+
+    user.inputs = {"Neu"};
+    QTest::mouseClick(window.findChild<QPushButton*>("create"), Qt::LeftButton);
+    EXPECT_EQ(user.boxes.size(), 3) << "the name, and the refusal";
+}
+
 } // namespace
 } // namespace velmora

@@ -2,9 +2,13 @@
 
 #include "test_document.h"
 
+#include "platform/files.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRadioButton>
@@ -84,6 +88,58 @@ TEST(Printing, AJobThatCannotBeSentIsReportedAndLeavesNothingBehind) {
     test.print({2, 3});
     ASSERT_EQ(test.user.boxes.size(), 1U);
     EXPECT_TRUE(test.user.messages()[0].startsWith("Drucken von Seite 1: QX-Fehler: 482\n"));
+
+    test.document.device().setOutputFileName(test.pdf());
+    test.page(5).DRUCKEN();
+    EXPECT_EQ(pdfSheetCount(test.pdf()), 1);
+}
+
+TEST(Printing, NeverWritesOverADatabaseWhicheverPathLeadsToIt) {
+    TestDocument test;
+    test.open(examplePile());
+    const QString project = test.db.path();
+    const QString logged = test.folder.filePath("ARCHIV.mdb");
+    Connection::create(logged, "CREATE TABLE T (X)");
+    Connection withLog(logged);
+    withLog.execute("PRAGMA journal_mode=WAL");
+    withLog.execute("INSERT INTO T VALUES (1)");
+    const QString link = test.folder.filePath("link.pdf");
+    ASSERT_TRUE(QFile::link(project, link));
+    const QStringList paths{project, link, test.folder.filePath("P1/../P1/./VELMORA.mdb"), logged, logged + "-wal"};
+    std::map<QString, QByteArray> before;
+    for (const QString& path : paths)
+        before[path] = readFile(path);
+
+    const QString proposal = test.folder.filePath("VELMORA-PFAHL.pdf");
+    test.document.device().setOutputFileName(proposal);
+    for (const QString& path : paths) {
+        QTimer::singleShot(0, [&] {
+            auto& dialog = *qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            dialog.findChild<QLineEdit*>("filename")->setText(path);
+            // The dialog's own question whether to overwrite the file.
+            QTimer::singleShot(0, [] {
+                if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    question->button(QMessageBox::Yes)->click();
+            });
+            dialog.accept();
+        });
+        const std::optional<Failure> refusal = failureOf([&] { test.document.askWhatToPrint(); });
+        ASSERT_TRUE(refusal) << path.toStdString();
+        EXPECT_EQ(withReason(refusal->description(), *refusal),
+                  "Die Datei gibt es schon: " + path + "\nSie ist eine Datenbank und wird nicht überschrieben.");
+        EXPECT_EQ(test.document.device().outputFileName(), proposal) << "the refused path is not kept";
+    }
+
+    // Where the file was set without the dialog, the printer refuses it.
+    test.document.device().setOutputFileName(link);
+    test.user.answers = {Answer::Cancel};
+    test.print({1, 2});
+    ASSERT_EQ(test.user.boxes.size(), 1U);
+    EXPECT_THAT(test.user.messages()[0].toStdString(),
+                testing::EndsWith(": QX-Fehler: 58\nDie Datei gibt es schon: " + link.toStdString() +
+                                  "\nSie ist eine Datenbank und wird nicht überschrieben."));
+    for (const QString& path : paths)
+        EXPECT_EQ(readFile(path), before[path]) << path.toStdString();
 
     test.document.device().setOutputFileName(test.pdf());
     test.page(5).DRUCKEN();

@@ -56,7 +56,14 @@ QString FaultyRun::workingCopy(const QString& login) const {
 }
 
 QProcess& FaultyRun::startWith(const Fault& fault, const QString& login) {
-    arm(false);
+    QProcess& program = launchWith(fault, false, login);
+    awaitWindowOf(program, mainWindow);
+    awaitIdle();
+    return program;
+}
+
+QProcess& FaultyRun::launchWith(const Fault& fault, bool armed, const QString& login) {
+    arm(armed);
     replaceFile(counterFile(faults_), QByteArray(sizeof(Counter), '\0'));
 
     const QProcessEnvironment plain = environment;
@@ -75,7 +82,7 @@ QProcess& FaultyRun::startWith(const Fault& fault, const QString& login) {
         environment.insert("FAULTS_LOGIN", login);
     // The sanitizers' library would rather come first.
     environment.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    QProcess& program = openLastProject();
+    QProcess& program = start(root + "/KARVEST", {"--start"});
     environment = plain;
     return program;
 }

@@ -187,6 +187,39 @@ TEST_F(ExportImport, TheOpenProjectStaysTheTargetWhenAnotherFolderHasNoneOrADama
     EXPECT_EQ(readFile(folder.filePath("Fotos/VELMORA.mdb")), rubbish);
 }
 
+TEST_F(ExportImport, AProjectWhoseListFailsPartWayOffersNoneOfItsRecordsAndKeepsTheOneBefore) {
+    other.insert("E1", {{"ID", 1}, {"KEN", "X"}});
+    const QString failingPath = folder.filePath("Z/VELMORA.mdb");
+    makeFolder(parentFolder(failingPath));
+    createProjectDatabase(failingPath);
+    Connection failing(failingPath);
+    failing.insert("E1", {{"ID", 1}, {"KEN", "P"}});
+    failing.insert("E1", {{"KEN", "Q"}}); // no key
+    failing.insert("E1", {{"ID", 3}, {"KEN", "R"}});
+    open();
+    goTo("TE0000.00");
+    goTo("Z");
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(caption(), "Projekt TE0000");
+    EXPECT_THAT(items("lstEXP"), IsEmpty());
+
+    control<QListWidget>("lstEXP").selectAll();
+    press("cmdIMP");
+    EXPECT_EQ(dump("SELECT KEN FROM E1 ORDER BY KEN"), "A;B;C;M");
+    select("lstIMP", {"B"});
+    press("cmdEXP");
+    EXPECT_EQ(exported(), "1|X;2|B") << "into the project of the caption";
+    EXPECT_THAT(items("lstEXP"), ElementsAre("B ()", "X ()"));
+    EXPECT_EQ(dumpOf(failing, "SELECT KEN FROM E1 ORDER BY KEN"), "P;Q;R");
+
+    // A list that fails on its refill after a transfer shows what it showed before.
+    other.insert("E1", {{"KEN", "Y"}});
+    clickItem("lstIMP", "C");
+    press("cmdEXP");
+    EXPECT_EQ(user.boxes.size(), 2u);
+    EXPECT_THAT(items("lstEXP"), ElementsAre("B ()", "X ()"));
+}
+
 TEST_F(ExportImport, DrivesAndFoldersCanBeChosenWithKeys) {
     open();
     auto& folders = control<QListWidget>("dirEXP");

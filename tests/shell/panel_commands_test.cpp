@@ -167,16 +167,21 @@ TEST_F(PanelCommands, AScreenCopyGoesIntoTheProjectsPictureFolder) {
     EXPECT_EQ(QApplication::clipboard()->image().size(), picture.size());
 }
 
-TEST_F(PanelCommands, AScreenCopyCannotLeaveItsFolderAndAFailedWriteIsReported) {
+TEST_F(PanelCommands, AScreenCopyCannotLeaveItsFolderNorReplaceADatabaseAndAFailedWriteIsReported) {
     QDir().mkpath(root + "/PROJEKTE/P1/JPG/taken.bmp");
-    for (const QString& name : QStringList{"../escape", "taken.bmp/../../escape", root + "/escape", "taken"}) {
+    const QString project = root + "/PROJEKTE/P1/VELMORA.mdb";
+    const QByteArray before = readFile(project);
+    ASSERT_TRUE(QFile::link(project, root + "/PROJEKTE/P1/JPG/project.bmp"));
+    for (const QString& name :
+         QStringList{"../escape", "taken.bmp/../../escape", root + "/escape", "taken", "project"}) {
         user.boxes.clear();
         user.inputs = {name};
         click(Panel::Copy);
         ASSERT_EQ(user.boxes.size(), 2);
         EXPECT_TRUE(user.messages()[1].startsWith("Kopie: QX-Error: ")) << name.toStdString();
     }
-    EXPECT_THAT(bitmaps(), IsEmpty());
+    EXPECT_EQ(readFile(project), before);
+    EXPECT_THAT(bitmaps(), ElementsAre("PROJEKTE/P1/JPG/project.bmp"));
 }
 
 } // namespace

@@ -135,30 +135,27 @@ TEST_F(Recovery, ALeftoverThatCannotBeSetAsideIsNotOpened) {
     replaceFile(parentFolder(workingCopy()) + "/UNTERBROCHEN", "a file in the folder's place");
     chooseProject("P2");
 
-    start();
-    EXPECT_FALSE(db().isOpen());
-    choose("mnuSPEICHERN");
-    choose("mnuBEENDEN");
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(ended);
 
     EXPECT_EQ(dump(projectDatabase("P2"), names), "");
     EXPECT_EQ(dump(workingCopy(), names), "SAVED;OF P1");
 }
 
-TEST_F(Recovery, AnUnusableProjectDatabaseIsReportedAndLeftAsItIs) {
+TEST_F(Recovery, AnUnusableProjectDatabaseIsReportedOnceAndEndsTheRunLeavingItAsItIs) {
     const QByteArray sound = readFile(projectDatabase());
     for (const QByteArray& content :
          {QByteArray(), QByteArray(9000, 'x'), sound.left(sound.size() / 2), readFile(suiteDatabaseIn(root))}) {
         replaceFile(projectDatabase(), content);
         user.boxes.clear();
-        ASSERT_TRUE(start());
-        ASSERT_EQ(user.boxes.size(), 2);
-        EXPECT_TRUE(user.boxes[0].text.startsWith("QX-Error: 300")) << user.boxes[0].text.toStdString();
-        EXPECT_FALSE(QFile::exists(workingCopy()));
-
-        choose("mnuSPEICHERN");
-        choose("mnuBEENDEN");
+        EXPECT_FALSE(start());
         EXPECT_TRUE(ended);
+        ASSERT_EQ(user.boxes.size(), 1);
+        EXPECT_THAT(user.boxes[0].text.toStdString(),
+                    testing::MatchesRegex("QX-Error: 300.\nProjekt P1 kann nicht geöffnet werden:\n.*"));
+        EXPECT_FALSE(QFile::exists(workingCopy()));
         EXPECT_EQ(readFile(projectDatabase()), content);
+        EXPECT_EQ(dump(suiteDatabaseIn(root), "SELECT PROG FROM ADMIN"), "KARVEST") << "the frame's turn again";
     }
 }
 
@@ -166,8 +163,7 @@ TEST_F(Recovery, TheLeftoverOutlivesNoWhenItIsTheOnlySoundCopy) {
     leaveUnsaved("NEW");
     replaceFile(projectDatabase(), "ruined");
     user.answers = {Answer::No};
-    start();
-    choose("mnuBEENDEN");
+    EXPECT_FALSE(start());
 
     start();
     choose("mnuSPEICHERN");

@@ -56,6 +56,11 @@ TEST(Headless, PrintsTheFivePagesOfACalculatedRecord) {
     ASSERT_EQ(headless({"calculate", file}).exitCode, 0);
     EXPECT_EQ(headless({"print", file, test.folder.filePath("no folder/out.pdf")}).exitCode, 1);
     EXPECT_EQ(headless({"print", file, file}).exitCode, 1) << "never over the project";
+    const QString other = test.folder.filePath("other.mdb");
+    createProjectDatabase(other);
+    const QByteArray before = contentOf(other);
+    EXPECT_EQ(headless({"print", file, other}).exitCode, 1) << "nor over another database";
+    EXPECT_TRUE(contentOf(other) == before);
     ASSERT_THAT(headless({"print", file, pdf}), testing::FieldsAre(0, ""));
 
     const PdfReader printed(pdf);

@@ -1,6 +1,7 @@
 #include "platform/gui/print_dialog.h"
 
 #include "platform/failure.h"
+#include "platform/files.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -38,6 +39,7 @@ void tailor(const QPrintDialog& dialog) {
 
 PageRange askPrintRange(QPrinter& device, QWidget* owner, const QString& jobName, int pages, int current) {
     nameJob(device, jobName);
+    const QString proposal = device.outputFileName();
     device.setCollateCopies(true);
     QPrintDialog dialog(&device, owner);
     dialog.setObjectName("cdlDRUCKEN");
@@ -49,6 +51,11 @@ PageRange askPrintRange(QPrinter& device, QWidget* owner, const QString& jobName
 
     if (dialog.exec() != QDialog::Accepted)
         throw Failure(Error::DialogCancelled);
+    // The dialog has only asked whether to overwrite the file; nothing has been written yet.
+    if (const auto refusal = failureOf([&] { refuseDatabase(device.outputFileName()); })) {
+        device.setOutputFileName(proposal);
+        throw *refusal;
+    }
     const bool lastFirst = device.pageOrder() == QPrinter::LastPageFirst;
     if (device.printRange() != QPrinter::PageRange)
         return {1, pages, lastFirst};

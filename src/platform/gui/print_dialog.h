@@ -15,7 +15,7 @@ struct PageRange {
 
 /// Shows the system's print dialog, which sets up `device` and offers all `pages` or a range that is preset to the
 /// `current` one. The answer lies within the pages. `jobName` is also proposed for a PDF file.
-/// Throws `Error::DialogCancelled`.
+/// Throws `Error::DialogCancelled`, and refuses a database as the output file, which then is not kept.
 PageRange askPrintRange(QPrinter& device, QWidget* owner, const QString& jobName, int pages, int current);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "platform/gui/printer.h"
 
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/gui/mark_painter.h"
 #include "platform/gui/units.h"
 
@@ -57,8 +58,10 @@ void Printer::finish() {
         endPage();
     if (pages_.empty())
         return;
+    const std::vector<Marks> job = std::exchange(pages_, {});
+    refuseDatabase(device_.outputFileName());
     prepare(device_);
-    if (!send(device_, std::exchange(pages_, {})))
+    if (!send(device_, job))
         throw Failure(Error::Printer,
                       device_.outputFileName().isEmpty() ? device_.printerName() : device_.outputFileName());
 }

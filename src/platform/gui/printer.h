@@ -25,7 +25,7 @@ public:
     /// The pages that wait for `finish`.
     const std::vector<Marks>& pages() const { return pages_; }
     /// Ends a page that has a drawing, and sends all pages as one job or file. Without a page nothing is sent.
-    /// Throws `Error::Printer`.
+    /// Throws `Error::Printer`, and refuses a database as the output file.
     void finish();
     /// Drops the drawing and all waiting pages.
     void cancel();

@@ -1,0 +1,209 @@
+// The installed program refuses what would lose a project: an output over a database, a start without a working copy.
+
+#include "program/faulty_run.h"
+
+#include "platform/files.h"
+#include "support/gui/pdf_reader.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <tuple>
+
+namespace velmora {
+namespace {
+
+constexpr const char* printDialog = "Drucken";
+
+class Refusals : public FaultyRun {
+protected:
+    /// The print dialog, its question and its boxes share their title, so they are told apart by their windows.
+    QString awaitNewWindow(QStringList& seen) {
+        QString window;
+        await("another window", [&] {
+            window = run("xdotool", {"getactivewindow"});
+            return !window.isEmpty() && !seen.contains(window) && activeWindow() != mainWindow;
+        });
+        seen << window;
+        return window;
+    }
+
+    /// Answers every box with Return until the frame's project window or the main window shows. Returns the boxes.
+    int boxesUntilAWindow(QProcess& program) {
+        int boxes = 0;
+        QString window;
+        awaitUnlessEnded(program, "the project window", [&] {
+            const QString box = run("xdotool", {"getactivewindow"});
+            window = activeWindow();
+            if (box.isEmpty() || window.isEmpty() || window == frameWindow || window == mainWindow)
+                return !box.isEmpty() && (window == frameWindow || window == mainWindow);
+            ++boxes;
+            awaitUnlessEnded(program, "the answer to " + window, [&] {
+                if (run("xdotool", {"getactivewindow"}) != box)
+                    return true;
+                press("Return");
+                return false;
+            });
+            return false;
+        });
+        return boxes;
+    }
+
+    /// The hidden files in the folder of the working copy: drafts that a write has left.
+    QStringList drafts() const {
+        return QDir(parentFolder(workingCopy())).entryList({".*draft*"}, QDir::Files | QDir::Hidden);
+    }
+
+    /// Makes the user's last project one whose database holds `content`.
+    void chooseProjectWith(const QByteArray& content) {
+        makeFolder(root + "/PROJEKTE/KAPUTT");
+        replaceFile(root + "/PROJEKTE/KAPUTT/VELMORA.mdb", content);
+        Connection(root + "/ARCHIV.mdb").execute("UPDATE ADMIN SET PROJEKT='KAPUTT'");
+    }
+
+    /// Prints into `file` through the print dialog, and confirms its question whether to overwrite it. Returns the
+    /// windows seen.
+    QStringList print(const QString& file = {}) {
+        QStringList seen;
+        press("ctrl+p");
+        awaitWindow(printDialog);
+        awaitNewWindow(seen);
+        if (!file.isEmpty()) {
+            press("alt+d ctrl+a");
+            type(file);
+        }
+        press("Return");
+        if (QFile::exists(file)) {
+            awaitNewWindow(seen);
+            press("alt+j");
+        }
+        return seen;
+    }
+};
+
+TEST_F(Refusals, APrintNeverWritesOverTheProjectOrTheWorkingCopy) {
+    QProcess& program = startWith({});
+    press("alt+a e");
+    awaitIdle();
+    const QByteArray project = readFile(projectDatabase());
+    for (const QString& database : {projectDatabase(), workingCopy()}) {
+        const QByteArray before = readFile(database);
+        QStringList seen = print(database);
+        awaitNewWindow(seen); // the refusal
+        press("Return");
+        ASSERT_TRUE(awaitIdleUnlessEnded(program));
+        EXPECT_EQ(readFile(database), before) << database.toStdString();
+    }
+
+    // The dialog proposes the file named after the record again, rather than the refused one.
+    print();
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    EXPECT_EQ(PdfReader(home() + "/VELMORA-PFAHL.pdf").pageCount(), 2) << "the two input pages";
+    press("Escape");
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    press("alt+d b");
+    answerUnlessEnded(program, "Beenden", "alt+n");
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    EXPECT_EQ(readFile(projectDatabase()), project);
+    EXPECT_EQ(stateOf(projectDatabase()).integrity, "ok");
+}
+
+TEST_F(Refusals, AStartThatCannotMakeItsWorkingCopyEndsAfterOneBoxAndLeadsBackToTheProjects) {
+    const QByteArray rubbish(5000, 'x');
+    const QByteArray project = readFile(projectDatabase());
+    const struct {
+        const char* name;
+        QByteArray database;
+        Fault fault;
+    } cases[]{
+        {"a project that is not a database", rubbish, {}},
+        {"a full disk", project, {.kind = Fault::FullDisk, .at = 1, .folder = root + "/BENUTZER"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        chooseProjectWith(each.database);
+        QProcess& program = launchWith(each.fault, true);
+        EXPECT_EQ(boxesUntilAWindow(program), 1);
+        ASSERT_EQ(activeWindow(), frameWindow);
+        awaitEnd(program);
+        arm(false);
+        EXPECT_EQ(readFile(root + "/PROJEKTE/KAPUTT/VELMORA.mdb"), each.database);
+        EXPECT_FALSE(QFile::exists(workingCopy()));
+        EXPECT_THAT(drafts(), testing::IsEmpty());
+
+        // Another project can be chosen, and works.
+        press("Home Return");
+        awaitWindow(mainWindow);
+        awaitIdle();
+        press("alt+d s Return");
+        awaitWindow(frameWindow);
+        press("alt+e");
+        await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
+    }
+}
+
+TEST_F(Refusals, ExportImportTakesNoRecordOfAProjectWhoseListIsNotShown) {
+    // Beside the example: the same records under other names, and a project whose list fails at its last record.
+    for (const auto& [project, prefix, broken] : {std::tuple("ANDERE", "A", false), std::tuple("KAPUTT", "K", true)}) {
+        const QString database = root + "/PROJEKTE/" + project + "/VELMORA.mdb";
+        makeFolder(parentFolder(database));
+        replaceFile(database, readFile(projectDatabase()));
+        Connection connection(database);
+        connection.execute(QString("UPDATE [E1] SET [KEN]='%1'||[KEN]").arg(prefix));
+        if (broken)
+            connection.execute("INSERT INTO [E1] ([KEN]) VALUES ('KZ')");
+    }
+    QProcess& program = startWith({});
+    const DatabaseState before = stateOf(workingCopy());
+
+    QStringList seen;
+    press("alt+d e");
+    awaitWindow("Export/Import");
+    const QString dialog = awaitNewWindow(seen);
+    // Into ANDERE, back up to the projects, and into KAPUTT, whose failure is answered.
+    press("Tab Down space Up space Down Down Down space");
+    awaitNewWindow(seen);
+    press("Return");
+    await("the dialog", [&] { return run("xdotool", {"getactivewindow"}) == dialog; });
+    // All that its list shows, and the import button.
+    press("Tab ctrl+a Tab Tab Tab space");
+    press("Escape");
+    ASSERT_TRUE(finishCommand(program));
+    EXPECT_EQ(stateOf(workingCopy()).content, before.content);
+    killNow(program);
+}
+
+/// The installed programs, run by a user without privileges, for whom permissions hold.
+class Unprivileged : public InstalledProgram {
+protected:
+    Unprivileged() {
+        EXPECT_EQ(run("chown", {"-R", "65534:65534", home()}), "");
+        // The folder around the home folder must be passable for that user.
+        for (QString folder = parentFolder(home()); folder != QDir::tempPath(); folder = parentFolder(folder))
+            QFile(folder).setPermissions(QFile(folder).permissions() | QFile::ExeOther);
+    }
+
+    QProcess& startFrame() {
+        return start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", root + "/KARVEST"});
+    }
+};
+
+TEST_F(Unprivileged, AProjectsFolderThatCannotBeReadIsReported) {
+    QProcess& first = startFrame();
+    awaitWindowOf(first, frameWindow);
+    press("alt+e");
+    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
+
+    const QString projects = root + "/PROJEKTE";
+    ASSERT_TRUE(QFile(projects).setPermissions({}));
+    QProcess& second = startFrame();
+    await("a window", [&] { return !activeWindow().isEmpty(); });
+    EXPECT_EQ(activeWindow(), "Karvesto") << "the box before the project window";
+    press("Return");
+    awaitWindowOf(second, frameWindow);
+    press("alt+e");
+    EXPECT_EQ(awaitEnd(second), EXIT_SUCCESS);
+}
+
+} // namespace
+} // namespace velmora
