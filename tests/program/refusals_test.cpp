@@ -28,16 +28,21 @@ protected:
         return window;
     }
 
-    /// Answers every box with Return until the frame's project window or the main window shows. Returns the boxes.
-    int boxesUntilAWindow(QProcess& program) {
-        int boxes = 0;
+    /// Answers every box with Return until the frame's project window or the main window shows. Returns the titles
+    /// of the boxes.
+    QStringList boxesUntilAWindow(QProcess& program) {
+        QStringList boxes;
+        QStringList boxIds;
         QString window;
         awaitUnlessEnded(program, "the project window", [&] {
             const QString box = run("xdotool", {"getactivewindow"});
             window = activeWindow();
             if (box.isEmpty() || window.isEmpty() || window == frameWindow || window == mainWindow)
                 return !box.isEmpty() && (window == frameWindow || window == mainWindow);
-            ++boxes;
+            // A box that has the focus again after a moment without it is the same box.
+            if (!boxIds.contains(box))
+                boxes << window;
+            boxIds << box;
             awaitUnlessEnded(program, "the answer to " + window, [&] {
                 if (run("xdotool", {"getactivewindow"}) != box)
                     return true;
@@ -123,7 +128,7 @@ TEST_F(Refusals, AStartThatCannotMakeItsWorkingCopyEndsAfterOneBoxAndLeadsBackTo
         SCOPED_TRACE(each.name);
         chooseProjectWith(each.database);
         QProcess& program = launchWith(each.fault, true);
-        EXPECT_EQ(boxesUntilAWindow(program), 1);
+        EXPECT_THAT(boxesUntilAWindow(program), testing::SizeIs(1));
         ASSERT_EQ(activeWindow(), frameWindow);
         awaitEnd(program);
         arm(false);
