@@ -35,9 +35,11 @@ TEST_F(SharedProject, ResultsCalculatedInAProjectThatAnotherToolLeftWithAWriteAh
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
 }
 
-TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndNoKeepsBothStates) {
+TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndEnterKeepsBothStates) {
     constexpr const char* comment = "Vom anderen Benutzer";
-    constexpr const char* no = "Tab space";
+    // A reflexive Enter keeps the other user's work.
+    constexpr const char* no = "Return";
+    constexpr const char* yes = "Tab space";
     const QString question = "Speichern";
 
     QProcess& first = startWith({});
@@ -76,7 +78,7 @@ TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndNoKeepsBothStates) {
 
     // Yes replaces the project.
     press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(first, question));
+    ASSERT_TRUE(answerUnlessEnded(first, question, yes));
     ASSERT_TRUE(awaitIdleUnlessEnded(first));
     EXPECT_EQ(stateOf(projectDatabase()).content, ours.content);
     press("alt+d b");

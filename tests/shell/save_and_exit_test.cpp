@@ -55,7 +55,7 @@ TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(readFile(projectDatabase()), before);
-    EXPECT_THAT(filesBeside(projectDatabase()), ElementsAre("VELMORA.mdb"));
+    EXPECT_THAT(filesBeside(projectDatabase()), ElementsAre(".VELMORA.mdb.lock", "VELMORA.mdb"));
 
     choose("mnuBEENDEN");
     EXPECT_TRUE(ended);
@@ -128,7 +128,7 @@ TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUser
             other.open(copy);
             copy.update("E1", {{"KEN", "THEIRS"}}, {});
         }
-        other.saveToProject();
+        other.saveToProject(user, [] { return true; });
         other.remove();
         other.unlock();
 
