@@ -60,10 +60,14 @@ void removeCompanions(const QString& path) {
         removeFile(companionOf(path, ending));
 }
 
-/// The identity of an open database file: its header, size, modification time and place on disk. Every commit
-/// into a file with a rollback journal counts up the header's count of changes, and every other write changes the
-/// time. Empty where changes may wait beside the file, in a write-ahead log or in a journal. The file stays open:
-/// closing any handle of a file ends the locks that this process holds on it.
+/// The size of the change time at the end of an identity, which a rename alone sets anew.
+constexpr qsizetype changeTimeSize = 2 * sizeof(qint64);
+
+/// The identity of an open database file: its header, size, place on disk, and times of modification and change.
+/// Every commit into a file with a rollback journal counts up the header's count of changes, and every other write
+/// sets the change time, which no program can set back. Empty where changes may wait beside the file, in a
+/// write-ahead log or in a journal. The file stays open: closing any handle of a file ends the locks that this
+/// process holds on it.
 QByteArray identityOf(QFile& file) {
     QByteArray header(headerSize, '\0');
     struct stat status {};
@@ -74,7 +78,8 @@ QByteArray identityOf(QFile& file) {
     QByteArray identity;
     QDataStream stream(&identity, QIODevice::WriteOnly);
     stream << header << quint64(status.st_dev) << quint64(status.st_ino) << qint64(status.st_size)
-        << qint64(status.st_mtim.tv_sec) << qint64(status.st_mtim.tv_nsec);
+        << qint64(status.st_mtim.tv_sec) << qint64(status.st_mtim.tv_nsec) << qint64(status.st_ctim.tv_sec)
+        << qint64(status.st_ctim.tv_nsec);
     return identity;
 }
 
@@ -111,6 +116,15 @@ DatabaseStamp writeCopy(Connection& from, const QString& to) {
         stamp = {identityOf(copy), fingerprintOf(copy)};
         sound.get();
     });
+    // The rename has set the change time. Where another program has written the file since, only the fingerprint
+    // can tell.
+    QFile placed(to);
+    const QByteArray identity = placed.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? identityOf(placed) : "";
+    const auto beforeChangeTime = [](const QByteArray& identity) { return identity.chopped(changeTimeSize); };
+    stamp.identity = !identity.isEmpty() && !stamp.identity.isEmpty() &&
+                             beforeChangeTime(identity) == beforeChangeTime(stamp.identity)
+                         ? identity
+                         : QByteArray();
     return stamp;
 }
 
