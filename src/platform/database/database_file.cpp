@@ -11,6 +11,7 @@
 #include <future>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -113,6 +114,8 @@ DatabaseStamp writeCopy(Connection& from, const QString& to) {
         QFile copy(draft);
         if (!copy.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw Failure(Error::FileAccess, draft + " (" + copy.errorString() + ')');
+        // The disk takes the copy while it is read back; the flush before the rename then finds little left to do.
+        const auto flushed = std::async(std::launch::async, [handle = copy.handle()] { ::fsync(handle); });
         stamp = {identityOf(copy), fingerprintOf(copy)};
         sound.get();
     });
