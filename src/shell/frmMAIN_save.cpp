@@ -46,7 +46,8 @@ bool frmMAIN::save() {
             mnuKOMPRIMIEREN_Click();
     });
     // No keeps the project and the copy as they are; so does Enter.
-    const Box overwrite{title, run.text(changedByOthers).arg(run.PROJEKT), Icon::Warning, Buttons::YesNo, {}, Answer::No};
+    const Box overwrite{title,     run.text(changedByOthers).arg(run.PROJEKT), Icon::Warning, Buttons::YesNo, {},
+                        Answer::No};
     bool replaced = false;
     guard.step([&] {
         const Hourglass hourglass;

@@ -148,10 +148,11 @@ void WorkingCopy::removeLitter() const {
 
 void WorkingCopy::keepLeftover() {
     ours_ = !project_.isEmpty();
-    // What the interrupted run began from. Where that is not known, any state of the project may hold changes by others.
+    // What the interrupted run began from. Where that is not known, any state of the project may hold changes of
+    // others.
     if (ours_)
-        projectAsCopied_ = QFile::exists(baselineOf(path())) ? stampFromText(readFile(baselineOf(path())))
-                                                             : DatabaseStamp();
+        projectAsCopied_ =
+            QFile::exists(baselineOf(path())) ? stampFromText(readFile(baselineOf(path()))) : DatabaseStamp();
 }
 
 void WorkingCopy::copyFromProject() {

@@ -65,7 +65,7 @@ private:
     QString userName_;
     FileLock running_;
     FileLock files_;
-    QString project_;            ///< the project database; empty until the folder is ready for it
+    QString project_;               ///< the project database; empty until the folder is ready for it
     DatabaseStamp projectAsCopied_; ///< the project database as the copy was taken or saved
     bool ours_ = false;
 };

@@ -116,7 +116,8 @@ TEST_F(Stamps, EveryCommittedChangeIsFoundAndAChangeOfTheJournalAloneIsNone) {
         {"nothing", [] {}, false},
         {"a commit of the same size", [&] { execute("UPDATE T SET L = 8"); }, true},
         {"a commit that sets the file's time back", [&] { keepingTime([&] { execute("UPDATE T SET L = 8"); }); }, true},
-        {"a commit that waits in a write-ahead log", [&] { changeInWriteAheadLog(path(), "UPDATE T SET L = 8"); }, true},
+        {"a commit that waits in a write-ahead log", [&] { changeInWriteAheadLog(path(), "UPDATE T SET L = 8"); },
+         true},
         {"bytes written by another tool, which sets the time back",
          [&] {
              keepingTime([&] {

@@ -133,9 +133,7 @@ TEST_F(Saving, AProjectThatAnotherProgramIsWritingOrAnotherRunIsSavingStaysAsItI
 
 TEST_F(Saving, AProjectThatChangesOnceMoreWhileTheQuestionIsOpenIsAskedAboutAgain) {
     startAndChange();
-    const auto saveAs = [&](const QString& name) {
-        Connection(projectDatabase()).update("E1", {{"KEN", name}}, {});
-    };
+    const auto saveAs = [&](const QString& name) { Connection(projectDatabase()).update("E1", {{"KEN", name}}, {}); };
     saveAs("THEIRS");
     int round = 0;
     user.whileOpen = [&](const Box&) {

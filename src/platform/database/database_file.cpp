@@ -79,8 +79,8 @@ QByteArray identityOf(QFile& file) {
     QByteArray identity;
     QDataStream stream(&identity, QIODevice::WriteOnly);
     stream << header << quint64(status.st_dev) << quint64(status.st_ino) << qint64(status.st_size)
-        << qint64(status.st_mtim.tv_sec) << qint64(status.st_mtim.tv_nsec) << qint64(status.st_ctim.tv_sec)
-        << qint64(status.st_ctim.tv_nsec);
+           << qint64(status.st_mtim.tv_sec) << qint64(status.st_mtim.tv_nsec) << qint64(status.st_ctim.tv_sec)
+           << qint64(status.st_ctim.tv_nsec);
     return identity;
 }
 
