@@ -42,6 +42,13 @@ protected:
         ASSERT_TRUE(stateOf(projectDatabase()).content.contains(comment));
     }
 
+    /// File/Save, with the key that answers its box.
+    void saveAnswering(QProcess& program, const QString& key) {
+        press("alt+d s s Return");
+        ASSERT_TRUE(answerUnlessEnded(program, question, key));
+        ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    }
+
     /// Quits without saving, which leaves the project as it is.
     void quitWithoutSaving(QProcess& program) {
         press("alt+d b");
@@ -89,9 +96,7 @@ TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndEnterKeepsBothStates) {
 
     // The first user is asked at File/Save, and at the exit; No keeps both, and the run goes on.
     awaitWindowOf(first, mainWindow);
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(first, question, no));
-    ASSERT_TRUE(awaitIdleUnlessEnded(first));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(first, no));
     press("alt+d b");
     ASSERT_TRUE(answerUnlessEnded(first, "Beenden"));
     ASSERT_TRUE(answerUnlessEnded(first, question, no));
@@ -100,9 +105,7 @@ TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndEnterKeepsBothStates) {
     EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
 
     // Yes replaces the project.
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(first, question, yes));
-    ASSERT_TRUE(awaitIdleUnlessEnded(first));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(first, yes));
     EXPECT_EQ(stateOf(projectDatabase()).content, ours.content);
     press("alt+d b");
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
@@ -122,9 +125,7 @@ TEST_F(SharedProject, AfterACrashAndAResumeFileSaveAsksWhereAnotherUserHasSavedM
     awaitWindowOf(resumed, mainWindow);
     awaitIdle();
     EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(resumed, question, no));
-    ASSERT_TRUE(awaitIdleUnlessEnded(resumed));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(resumed, no));
     EXPECT_EQ(stateOf(projectDatabase()).content, theirs.content);
     EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
     quitWithoutSaving(resumed);
@@ -138,14 +139,13 @@ TEST_F(SharedProject, OfTwoRunsThatSaveAtOnceOnlyOneReplacesTheProjectUnasked) {
     ASSERT_NO_FATAL_FAILURE(writeComment(first, "Vom ersten Lauf"));
     const DatabaseState firsts = stateOf(workingCopy());
 
-    // The first run is held up right before it replaces the project; the other saves meanwhile, and waits for it.
+    // The first run is held up right before it replaces the project; the other saves meanwhile, waits for it, and
+    // then says that the project is locked.
     arm();
     press("alt+d s s Return");
     await("the first run at its replace", [&] { return paused(); });
     activate(other);
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(other, question));
-    ASSERT_TRUE(awaitIdleUnlessEnded(other));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(other, "Return"));
     arm(false);
     activate(first);
     ASSERT_TRUE(awaitIdleUnlessEnded(first));
@@ -153,9 +153,7 @@ TEST_F(SharedProject, OfTwoRunsThatSaveAtOnceOnlyOneReplacesTheProjectUnasked) {
 
     // Now the other run finds the first one's save, and asks.
     activate(other);
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(other, question, no));
-    ASSERT_TRUE(awaitIdleUnlessEnded(other));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(other, no));
     EXPECT_EQ(stateOf(projectDatabase()).content, firsts.content);
     quitWithoutSaving(other);
     activate(first);
@@ -173,18 +171,14 @@ TEST_F(SharedProject, AProjectThatAnotherProgramIsWritingIsNotReplacedAndThatPro
     Transaction writing(other);
     other.update("E1", {{"KOM", comment}}, {});
     // The box that says that the project is locked.
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(program, question));
-    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(program, "Return"));
     writing.commit();
     other.close();
     EXPECT_TRUE(stateOf(projectDatabase()).content.contains(comment));
     EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
 
     // The next File/Save finds the other program's change, and asks.
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(program, question, no));
-    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(program, no));
     EXPECT_TRUE(stateOf(projectDatabase()).content.contains(comment));
     quitWithoutSaving(program);
 }
