@@ -151,8 +151,8 @@ void WorkingCopy::keepLeftover() {
     // What the interrupted run began from. Where that is not known, any state of the project may hold changes of
     // others.
     if (ours_)
-        projectAsCopied_ =
-            QFile::exists(baselineOf(path())) ? stampFromText(readFile(baselineOf(path()))) : DatabaseStamp();
+        projectAsCopied_ = QFile::exists(baselineOf(path())) ? stampsFromText(readFile(baselineOf(path())))
+                                                             : std::vector<DatabaseStamp>();
 }
 
 void WorkingCopy::copyFromProject() {
@@ -163,9 +163,9 @@ void WorkingCopy::copyFromProject() {
     openProjectDatabase(source, project());
     DatabaseHold hold(project(), DatabaseHold::Shared);
     const DatabaseStamp copied = copyDatabase(source, path());
-    projectAsCopied_ = {hold.identity(), copied.fingerprint};
+    projectAsCopied_ = {{hold.identity(), copied.fingerprint}};
     ours_ = true;
-    replaceFile(baselineOf(path()), toText(projectAsCopied_));
+    keepBaseline(projectAsCopied_);
 }
 
 void WorkingCopy::open(Connection& connection) const {
@@ -193,10 +193,18 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
         }
         std::optional<DatabaseHold> hold;
         holdUnlessUnreadable(hold, project());
-        const std::optional<DatabaseStamp> now = hold ? std::optional(hold->stamp(projectAsCopied_)) : std::nullopt;
-        if (!now || sameContent(*now, projectAsCopied_) || (agreed && sameContent(*now, *agreed))) {
-            projectAsCopied_ = hold ? hold->replaceBy(copy) : copyDatabase(copy, project());
-            replaceFile(baselineOf(path()), toText(projectAsCopied_));
+        const DatabaseStamp latest = projectAsCopied_.empty() ? DatabaseStamp() : projectAsCopied_.back();
+        const std::optional<DatabaseStamp> now = hold ? std::optional(hold->stamp(latest)) : std::nullopt;
+        if (!now || isOwnState(*now) || (agreed && sameContent(*now, *agreed))) {
+            // A run cut short between the rename and the new baseline then finds either state its own.
+            const auto written = [&](const DatabaseStamp& copied) {
+                std::vector<DatabaseStamp> both = projectAsCopied_;
+                both.push_back(copied);
+                keepBaseline(both);
+            };
+            const DatabaseStamp saved = hold ? hold->replaceBy(copy, written) : copyDatabase(copy, project(), written);
+            projectAsCopied_ = {saved};
+            keepBaseline(projectAsCopied_);
             return true;
         }
         // Nothing is held while the user thinks it over.
@@ -206,6 +214,16 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
             return false;
         agreed = now;
     }
+}
+
+bool WorkingCopy::isOwnState(const DatabaseStamp& stamp) const {
+    return std::any_of(projectAsCopied_.begin(), projectAsCopied_.end(),
+                       [&](const DatabaseStamp& own) { return sameContent(stamp, own); });
+}
+
+void WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
+    // Where it cannot be written, the one that is there only makes a resumed run ask once more than it needs to.
+    succeeds([&] { replaceFile(baselineOf(path()), toText(stamps)); });
 }
 
 void WorkingCopy::compact() const {

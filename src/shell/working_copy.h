@@ -60,13 +60,18 @@ private:
     void removeLitter() const;
     const QString& project() const;
     void requireOurs() const;
+    /// Whether the project database is in a state that this copy was taken from or saved into.
+    bool isOwnState(const DatabaseStamp& stamp) const;
+    /// Keeps the stamps beside the copy. A resumed run that finds none asks before it replaces the project.
+    void keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
 
     QString programFolder_;
     QString userName_;
     FileLock running_;
     FileLock files_;
-    QString project_;               ///< the project database; empty until the folder is ready for it
-    DatabaseStamp projectAsCopied_; ///< the project database as the copy was taken or saved
+    QString project_; ///< the project database; empty until the folder is ready for it
+    /// The project database as the copy was taken or last saved; also as it was before, while a save is under way.
+    std::vector<DatabaseStamp> projectAsCopied_;
     bool ours_ = false;
 };
 

@@ -155,7 +155,7 @@ TEST_F(Stamps, EveryCommittedChangeIsFoundAndAChangeOfTheJournalAloneIsNone) {
         EXPECT_EQ(taken.fingerprint, copied.fingerprint);
 
         change();
-        const DatabaseStamp now = stampNow(stampFromText(toText(taken)));
+        const DatabaseStamp now = stampNow(stampsFromText(toText({taken})).at(0));
         EXPECT_EQ(!sameContent(now, taken), changed);
         // Only where nothing happened is the project known without reading it whole.
         EXPECT_EQ(now.identity == taken.identity, std::string(name) == "nothing");

@@ -104,7 +104,7 @@ QByteArray fingerprintOf(QIODevice& content) {
 
 /// Writes the copy page by page and reads it back once for its fingerprint, so that the database is never held
 /// in memory whole.
-DatabaseStamp writeCopy(Connection& from, const QString& to) {
+DatabaseStamp writeCopy(Connection& from, const QString& to, const std::function<void(const DatabaseStamp&)>& written) {
     removeCompanions(to);
     DatabaseStamp stamp;
     replaceFileBy(to, [&](const QString& draft) {
@@ -118,6 +118,8 @@ DatabaseStamp writeCopy(Connection& from, const QString& to) {
         const auto flushed = std::async(std::launch::async, [handle = copy.handle()] { ::fsync(handle); });
         stamp = {identityOf(copy), fingerprintOf(copy)};
         sound.get();
+        if (written)
+            written(stamp);
     });
     // The rename has set the change time. Where another program has written the file since, only the fingerprint
     // can tell.
@@ -138,20 +140,25 @@ bool sameContent(const DatabaseStamp& one, const DatabaseStamp& other) {
            (!one.fingerprint.isEmpty() && one.fingerprint == other.fingerprint);
 }
 
-QByteArray toText(const DatabaseStamp& stamp) {
-    return stamp.identity.toHex() + '\n' + stamp.fingerprint.toHex();
+QByteArray toText(const std::vector<DatabaseStamp>& stamps) {
+    QByteArrayList lines;
+    for (const DatabaseStamp& stamp : stamps)
+        lines << stamp.identity.toHex() << stamp.fingerprint.toHex();
+    return lines.join('\n');
 }
 
-DatabaseStamp stampFromText(const QByteArray& text) {
+std::vector<DatabaseStamp> stampsFromText(const QByteArray& text) {
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() != 2)
-        return {};
-    return {QByteArray::fromHex(lines[0]), QByteArray::fromHex(lines[1])};
+    std::vector<DatabaseStamp> stamps;
+    for (qsizetype line = 0; line + 1 < lines.size(); line += 2)
+        stamps.push_back({QByteArray::fromHex(lines[line]), QByteArray::fromHex(lines[line + 1])});
+    return stamps;
 }
 
-DatabaseStamp copyDatabase(Connection& from, const QString& to) {
+DatabaseStamp copyDatabase(Connection& from, const QString& to,
+                           const std::function<void(const DatabaseStamp&)>& written) {
     settle(to);
-    return writeCopy(from, to);
+    return writeCopy(from, to, written);
 }
 
 void moveDatabase(const QString& from, const QString& to) {
@@ -218,9 +225,9 @@ DatabaseStamp DatabaseHold::stamp(const DatabaseStamp& known) {
     return now;
 }
 
-DatabaseStamp DatabaseHold::replaceBy(Connection& from) {
+DatabaseStamp DatabaseHold::replaceBy(Connection& from, const std::function<void(const DatabaseStamp&)>& written) {
     // The hold has taken in any write-ahead log and undone any unfinished transaction.
-    const DatabaseStamp stamp = writeCopy(from, file_.fileName());
+    const DatabaseStamp stamp = writeCopy(from, file_.fileName(), written);
     connection_.close();
     return stamp;
 }

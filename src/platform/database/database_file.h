@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <functional>
+#include <vector>
+
 // A database as a file. A killed writer leaves a journal beside it, which the next reader applies to whatever file
 // then has that name. These functions keep each journal with its own database, at whichever point they are killed.
 // No transaction may be open on the files.
@@ -20,13 +23,15 @@ struct DatabaseStamp {
 
 /// Whether both stand for the same content. A stamp without identity and fingerprint is like no other.
 bool sameContent(const DatabaseStamp& one, const DatabaseStamp& other);
-/// A stamp as a line of text each for identity and fingerprint, and back; text that is not a stamp gives an empty one.
-QByteArray toText(const DatabaseStamp& stamp);
-DatabaseStamp stampFromText(const QByteArray& text);
+/// Stamps as a line of text each for identity and fingerprint, and back.
+QByteArray toText(const std::vector<DatabaseStamp>& stamps);
+std::vector<DatabaseStamp> stampsFromText(const QByteArray& text);
 
 /// Puts a copy of an open database in place of `to`, as `replaceFile` does, and returns the stamp of what it wrote.
-/// The copy has a rollback journal.
-DatabaseStamp copyDatabase(Connection& from, const QString& to);
+/// The copy has a rollback journal. `written` learns that stamp before the copy takes the place of `to`; only the
+/// change time in its identity is not yet that of the copy in place.
+DatabaseStamp copyDatabase(Connection& from, const QString& to,
+                           const std::function<void(const DatabaseStamp&)>& written = {});
 
 /// Renames a closed database within one file system. The changes of a write-ahead log go into the file first.
 void moveDatabase(const QString& from, const QString& to);
@@ -52,7 +57,7 @@ public:
     /// it is `known`.
     DatabaseStamp stamp(const DatabaseStamp& known);
     /// For an exclusive hold: puts a copy of `from` in its place as `copyDatabase` does, and ends the hold.
-    DatabaseStamp replaceBy(Connection& from);
+    DatabaseStamp replaceBy(Connection& from, const std::function<void(const DatabaseStamp&)>& written = {});
 
 private:
     QFile file_; ///< open for as long as the hold: closing any handle of a file ends this process's locks on it
