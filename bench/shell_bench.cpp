@@ -9,25 +9,31 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+
+#include <sqlite3.h>
 
 #include <csignal>
 
 namespace velmora::bench {
 namespace {
 
-/// A folder named "source" with a project of three records beside it, so that the program starts in development
-/// mode on that project.
-QString developmentFolder(const QTemporaryDir& root, int records) {
+/// A folder named "source" with a project of that many records beside it, or of at least that many bytes, so that
+/// the program starts in development mode on that project.
+QString developmentFolder(const QTemporaryDir& root, int records, qint64 bytes = 0) {
     makeFolder(root.filePath("TE0000.00"));
     const QString database = root.filePath("TE0000.00/VELMORA.mdb");
     createProjectDatabase(database);
     Connection project(database);
-    Transaction transaction(project);
-    for (int number = 0; number < records; ++number)
-        addRecord(project, QString::number(number), {}, examplePile().input);
-    transaction.commit();
+    constexpr int batch = 100;
+    for (int number = 0; number < records || QFileInfo(database).size() < bytes;) {
+        Transaction transaction(project);
+        for (const int end = number + batch; number < end && (number < records || bytes > 0); ++number)
+            addRecord(project, QString::number(number), {}, examplePile().input);
+        transaction.commit();
+    }
     return root.filePath("source");
 }
 
@@ -93,6 +99,50 @@ void startUp(benchmark::State& state) {
     }
 }
 VELMORA_BENCHMARK(startUp);
+
+/// SQLite's own copy of a database into a new file, page by page.
+void backUp(const QString& from, const QString& to) {
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    sqlite3_open_v2(from.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(to.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    const bool done = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    sqlite3_close(target);
+    sqlite3_close(source);
+    if (!done)
+        throw std::runtime_error("SQLite's backup failed");
+}
+
+/// File/Save of a project just below the size at which saving offers to compact, with a change in each round.
+void save(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const QTemporaryDir root;
+        const QString programFolder = developmentFolder(root, 0, 9'000'000);
+        const QString project = root.filePath("TE0000.00/VELMORA.mdb");
+        ScriptedUser user;
+        const FixedClock clock;
+        frmMAIN window(programFolder, user, clock);
+        if (!window.startUp())
+            throw std::runtime_error("the program did not start");
+        int round = 0;
+        const auto change = [&] {
+            window.run.cnnX.update("E1", {{"KOM", QString::number(++round)}}, {{"ID", 1}});
+            window.BOGEAENDERT = true;
+        };
+        const double saving = bestTime([&] { window.menuItem("mnuSPEICHERN").trigger(); }, change);
+        if (window.BOGEAENDERT || !user.boxes.empty())
+            throw std::runtime_error("the project was not saved without a question");
+        const QString copy = root.filePath("backup.mdb");
+        const double backup = bestTime([&] { backUp(project, copy); }, [&] { QFile::remove(copy); });
+        state.counters["project [MB]"] = static_cast<double>(QFileInfo(project).size()) / 1e6;
+        state.counters["File/Save [ms]"] = saving;
+        expectAtMost(state, "File/Save of a 9 MB project / SQLite's backup of it", saving / backup, 2);
+        window.mnuBEENDEN_Click();
+    }
+}
+VELMORA_BENCHMARK(save);
 
 } // namespace
 } // namespace velmora::bench

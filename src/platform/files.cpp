@@ -61,26 +61,37 @@ QByteArray readFile(const QString& path) {
 }
 
 void replaceFile(const QString& path, const QByteArray& content) {
+    replaceFileBy(path, [&](const QString& name) {
+        QFile draft(name);
+        if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throw accessFailure(path, draft.errorString());
+        if (draft.write(content) != content.size() || !draft.flush())
+            throw accessFailure(path, draft.errorString());
+    });
+}
+
+void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write) {
     const QFileInfo target(behindLink(path));
     if (target.exists() && !target.isWritable())
         throw accessFailure(path, {}, EACCES);
 
     // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
     removeDrafts(path);
-    QFile draft(draftPrefix(path) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0'));
-    // By name: `QFile::remove` keeps a file whose last flush has failed, as on a full disk.
-    const auto tidyUp = qScopeGuard([&] {
-        draft.close();
-        QFile::remove(draft.fileName());
-    });
-    if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw accessFailure(path, draft.errorString());
+    const QString draft =
+        draftPrefix(path) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+    const auto tidyUp = qScopeGuard([&] { QFile::remove(draft); });
+    try {
+        write(draft);
+    } catch (const Failure& failure) {
+        // A database that wrote the draft, on a full disk for one: the box names the file that was to be replaced.
+        if (failure.error() != Error::Database)
+            throw;
+        throw Failure(Error::FileAccess, path + " (" + failure.description() + ')', failure.reason());
+    }
     // Some file systems have no permissions.
     if (target.exists())
-        draft.setPermissions(target.permissions());
-    if (draft.write(content) != content.size() || !draft.flush())
-        throw accessFailure(path, draft.errorString());
-    moveFile(draft.fileName(), target.filePath());
+        QFile::setPermissions(draft, target.permissions());
+    moveFile(draft, target.filePath());
 }
 
 void removeDrafts(const QString& path) {

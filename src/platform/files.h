@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Every function throws a `Failure` that names the file and the cause.
 
 namespace velmora {
@@ -12,6 +14,8 @@ QByteArray readFile(const QString& path);
 /// Writes or replaces a file and flushes it to the disk. A kill, a power cut or a full disk leaves the old or the new
 /// file, whole.
 void replaceFile(const QString& path, const QByteArray& content);
+/// As above, where `write` makes the new file itself: under the name that it is given, where no file is yet.
+void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write);
 
 /// Deletes, as far as it can, what killed calls of `replaceFile` by this user have left beside this file. The drafts
 /// of other users, which may be in progress, stay. Does not throw.

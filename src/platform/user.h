@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -19,6 +20,8 @@ struct Box {
     Buttons buttons = Buttons::Ok;
     /// When set, the box has a Help button that calls this and leaves the box open.
     std::function<void()> help;
+    /// The answer that Enter gives, where not OK or Yes.
+    std::optional<Answer> preferred;
 };
 
 /// The person at the screen. Every box and every wait goes through here, so tests script them and never sleep.

@@ -45,17 +45,16 @@ bool frmMAIN::save() {
         if (size > largeDatabase && run.user.ask(offer) == Answer::Yes)
             mnuKOMPRIMIEREN_Click();
     });
-    // No keeps the project and the copy as they are.
-    bool replace = true;
+    // No keeps the project and the copy as they are; so does Enter.
+    const Box overwrite{title,     run.text(changedByOthers).arg(run.PROJEKT), Icon::Warning, Buttons::YesNo, {},
+                        Answer::No};
+    bool replaced = false;
     guard.step([&] {
-        const Box overwrite{title, run.text(changedByOthers).arg(run.PROJEKT), Icon::Warning, Buttons::YesNo};
-        replace = !workingCopy_.projectChangedByOthers() || run.user.ask(overwrite) == Answer::Yes;
-    });
-    return replace && guard.step([&] {
         const Hourglass hourglass;
-        workingCopy_.saveToProject();
-        BOGEAENDERT = false;
+        replaced = workingCopy_.saveToProject(run.user, [&] { return run.user.ask(overwrite) == Answer::Yes; });
+        BOGEAENDERT = BOGEAENDERT && !replaced;
     });
+    return replaced;
 }
 
 void frmMAIN::mnuKOMPRIMIEREN_Click() {

@@ -8,6 +8,7 @@
 #include "store/run_context.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,6 +20,8 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds lockRetryInterval = 20ms;
 constexpr std::chrono::milliseconds longestClosing = 10s;
+/// Another run takes about as long to check and replace the project as to copy it.
+constexpr std::chrono::milliseconds longestSave = 10s;
 
 /// A project is known by its folder, whichever path leads there.
 QString originOf(const QString& projectDatabase) {
@@ -33,30 +36,26 @@ QString shelfFor(const QString& workingCopy, const QString& origin) {
     return parentFolder(workingCopy) + "/UNTERBROCHEN/" + QFileInfo(origin).fileName().left(40) + '-' + digest + ".mdb";
 }
 
-/// Tells one state of a database from another by its content. The header's count of changes and the version of the
-/// SQLite that made the last one are left out: they change where another program only turns the journal mode.
-QByteArray digestOf(QByteArray content) {
-    constexpr std::pair<qsizetype, qsizetype> counters[]{{24, 28}, {92, 100}};
-    for (const auto& [from, to] : counters)
-        std::fill(content.begin() + std::min(from, content.size()), content.begin() + std::min(to, content.size()),
-                  '\0');
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+/// Beside the copy: the stamp of the project as the copy was taken from it or last saved into it.
+QString baselineOf(const QString& copy) {
+    return copy.chopped(QFileInfo(copy).suffix().size()) + "baseline";
 }
 
-/// Tells one state of a database from another; nothing for a file that cannot be read as a database.
-std::optional<QByteArray> fingerprintOf(const QString& database) {
-    std::optional<QByteArray> fingerprint;
-    succeeds([&] { fingerprint = digestOf(Connection(database).image()); });
-    return fingerprint;
+/// Where the project is held while this program checks and replaces it, so that no other run does meanwhile.
+QString saveLockOf(const QString& projectDatabase) {
+    return parentFolder(projectDatabase) + "/." + QFileInfo(projectDatabase).fileName() + ".lock";
 }
 
-/// Opening the source refuses a damaged or foreign file before anything is replaced. Returns the copy's fingerprint.
-QByteArray copyProjectDatabase(const QString& from, const QString& to) {
-    Connection source;
-    openProjectDatabase(source, from);
-    return digestOf(copyDatabase(source, to));
+/// A project that is gone, or that is no database, cannot be held: replacing it loses nothing that could be read.
+void holdUnlessUnreadable(std::optional<DatabaseHold>& hold, const QString& projectDatabase) {
+    try {
+        hold.emplace(projectDatabase, DatabaseHold::Exclusive);
+    } catch (const Failure& failure) {
+        constexpr Error unreadable[]{Error::FileNotFound, Error::NotOurDatabase, Error::DamagedDatabase};
+        if (std::find(std::begin(unreadable), std::end(unreadable), failure.error()) == std::end(unreadable))
+            throw;
+    }
 }
-
 } // namespace
 
 bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase) {
@@ -121,12 +120,20 @@ bool WorkingCopy::chooseProject(const QString& projectDatabase) {
         const QString shelf = shelfFor(path(), *noted);
         makeFolder(parentFolder(shelf));
         moveDatabase(path(), shelf);
+        if (QFile::exists(baselineOf(path())))
+            moveFile(baselineOf(path()), baselineOf(shelf));
     }
     // A leftover must be offered on a full disk too, so nothing is written without need.
     if (noted != origin)
         replaceFile(note, origin.toUtf8());
-    if (!QFile::exists(path()) && hasWorkSetAside(path(), projectDatabase))
-        moveDatabase(shelfFor(path(), origin), path());
+    if (!QFile::exists(path()) && hasWorkSetAside(path(), projectDatabase)) {
+        const QString shelf = shelfFor(path(), origin);
+        moveDatabase(shelf, path());
+        if (QFile::exists(baselineOf(shelf)))
+            moveFile(baselineOf(shelf), baselineOf(path()));
+        else
+            removeFile(baselineOf(path()));
+    }
 
     project_ = projectDatabase;
     removeLitter();
@@ -134,21 +141,31 @@ bool WorkingCopy::chooseProject(const QString& projectDatabase) {
 }
 
 void WorkingCopy::removeLitter() const {
-    for (const QString& replaced : {project(), path(), file(".origin")})
+    for (const QString& replaced : {project(), path(), file(".origin"), baselineOf(path())})
         removeDrafts(replaced);
     succeeds([&] { removeDatabase(compactionFile()); });
 }
 
 void WorkingCopy::keepLeftover() {
     ours_ = !project_.isEmpty();
-    // What the interrupted run began from is not known; from now on no change by others goes unnoticed.
+    // What the interrupted run began from. Where that is not known, any state of the project may hold changes of
+    // others.
     if (ours_)
-        projectAsCopied_ = fingerprintOf(project_).value_or(QByteArray());
+        projectAsCopied_ = QFile::exists(baselineOf(path())) ? stampsFromText(readFile(baselineOf(path())))
+                                                             : std::vector<DatabaseStamp>();
 }
 
 void WorkingCopy::copyFromProject() {
-    projectAsCopied_ = copyProjectDatabase(project(), path());
+    // Until the new one is written, a leftover has no baseline that it could be compared with.
+    removeFile(baselineOf(path()));
+    // Opening the source refuses a damaged or foreign file before anything is replaced.
+    Connection source;
+    openProjectDatabase(source, project());
+    DatabaseHold hold(project(), DatabaseHold::Shared);
+    const DatabaseStamp copied = copyDatabase(source, path());
+    projectAsCopied_ = {{hold.identity(), copied.fingerprint}};
     ours_ = true;
+    keepBaseline(projectAsCopied_);
 }
 
 void WorkingCopy::open(Connection& connection) const {
@@ -160,16 +177,53 @@ float WorkingCopy::megabytes() const {
     return toSingle(roundHalfEven(static_cast<double>(QFileInfo(path()).size()) / 1e6, 1));
 }
 
-bool WorkingCopy::projectChangedByOthers() const {
+bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replaceChanges) {
     requireOurs();
-    // Replacing a file that cannot be read loses nothing that could still be read.
-    const std::optional<QByteArray> now = fingerprintOf(project());
-    return now && now != projectAsCopied_;
+    // Checked for damage while it is copied.
+    Connection copy;
+    copy.openUnchecked(path());
+    // The state of the project that the user has agreed to replace.
+    std::optional<DatabaseStamp> agreed;
+    while (true) {
+        FileLock saving;
+        for (auto waited = 0ms; !saving.tryLock(saveLockOf(project())); waited += lockRetryInterval) {
+            if (waited >= longestSave)
+                throw Failure(Error::FileAccess, project(), Reason::Locked);
+            user.wait(lockRetryInterval);
+        }
+        std::optional<DatabaseHold> hold;
+        holdUnlessUnreadable(hold, project());
+        const DatabaseStamp latest = projectAsCopied_.empty() ? DatabaseStamp() : projectAsCopied_.back();
+        const std::optional<DatabaseStamp> now = hold ? std::optional(hold->stamp(latest)) : std::nullopt;
+        if (!now || isOwnState(*now) || (agreed && sameContent(*now, *agreed))) {
+            // A run cut short between the rename and the new baseline then finds either state its own.
+            const auto written = [&](const DatabaseStamp& copied) {
+                std::vector<DatabaseStamp> both = projectAsCopied_;
+                both.push_back(copied);
+                keepBaseline(both);
+            };
+            const DatabaseStamp saved = hold ? hold->replaceBy(copy, written) : copyDatabase(copy, project(), written);
+            projectAsCopied_ = {saved};
+            keepBaseline(projectAsCopied_);
+            return true;
+        }
+        // Nothing is held while the user thinks it over.
+        hold.reset();
+        saving.unlock();
+        if (!replaceChanges())
+            return false;
+        agreed = now;
+    }
 }
 
-void WorkingCopy::saveToProject() {
-    requireOurs();
-    projectAsCopied_ = copyProjectDatabase(path(), project());
+bool WorkingCopy::isOwnState(const DatabaseStamp& stamp) const {
+    return std::any_of(projectAsCopied_.begin(), projectAsCopied_.end(),
+                       [&](const DatabaseStamp& own) { return sameContent(stamp, own); });
+}
+
+void WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
+    // Where it cannot be written, the one that is there only makes a resumed run ask once more than it needs to.
+    succeeds([&] { replaceFile(baselineOf(path()), toText(stamps)); });
 }
 
 void WorkingCopy::compact() const {
@@ -182,6 +236,7 @@ void WorkingCopy::remove() {
         return;
     removeDatabase(path());
     ours_ = false;
+    removeFile(baselineOf(path()));
     removeFile(file(".origin"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/database/connection.h"
+#include "platform/database/database_file.h"
 #include "platform/file_lock.h"
 #include "platform/user.h"
 
@@ -10,6 +10,7 @@ namespace velmora {
 ///
 ///     VELMORA.mdb        the copy
 ///     VELMORA.origin     the project it belongs to; written before the copy and removed after it
+///     VELMORA.baseline   the stamp of the project as the copy was taken from it or last saved into it
 ///     VELMORA.running    locked while a run is in use
 ///     VELMORA.lock       locked until that run has also cleared up
 ///     UNTERBROCHEN/      copies that interrupted runs left for other projects
@@ -40,11 +41,12 @@ public:
     void open(Connection& connection) const;
     /// In millions of bytes, to one decimal place.
     float megabytes() const;
-    /// Whether the project database has changed since this copy was taken from it or last saved into it: another
-    /// user, run or program has written it meanwhile. A project database that cannot be read has not.
-    bool projectChangedByOthers() const;
-    /// Replaces the project database by the copy. A damaged copy is refused.
-    void saveToProject();
+    /// Replaces the project database by the copy. Where another user, run or program has changed the project since
+    /// this copy was taken from it or last saved into it, only when `replaceChanges` says so, and again when the
+    /// project changes once more meanwhile. No other run of this program checks or replaces the project at the same
+    /// time. A project that cannot be read is replaced; one that another program holds locked is not. A damaged copy
+    /// is refused. True when the project was replaced.
+    bool saveToProject(User& user, const std::function<bool()>& replaceChanges);
     /// The copy's connection must be closed meanwhile.
     void compact() const;
     /// Deletes the copy, if it is ours. Its connection must be closed.
@@ -58,13 +60,18 @@ private:
     void removeLitter() const;
     const QString& project() const;
     void requireOurs() const;
+    /// Whether the project database is in a state that this copy was taken from or saved into.
+    bool isOwnState(const DatabaseStamp& stamp) const;
+    /// Keeps the stamps beside the copy. A resumed run that finds none asks before it replaces the project.
+    void keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
 
     QString programFolder_;
     QString userName_;
     FileLock running_;
     FileLock files_;
-    QString project_;            ///< the project database; empty until the folder is ready for it
-    QByteArray projectAsCopied_; ///< the fingerprint of the project database as the copy was taken or saved
+    QString project_; ///< the project database; empty until the folder is ready for it
+    /// The project database as the copy was taken or last saved; also as it was before, while a save is under way.
+    std::vector<DatabaseStamp> projectAsCopied_;
     bool ours_ = false;
 };
 

@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kindNames[]{"kill", "full", "readonly"};
+constexpr const char* kindNames[]{"kill", "full", "readonly", "pause"};
 constexpr const char* info = "Info zu VELMORA";
 
 QString armFile(const QTemporaryDir& folder) {
@@ -96,6 +96,16 @@ void FaultyRun::arm(bool armed) {
 
 qint64 FaultyRun::changesCounted() const {
     return counterOf(faults_).changes;
+}
+
+bool FaultyRun::paused() const {
+    return counterOf(faults_).loaded == 2;
+}
+
+void FaultyRun::activate(const QProcess& program) {
+    run("xdotool", {"search", "--all", "--pid", QString::number(program.processId()), "--name",
+                    QString("^%1$").arg(mainWindow), "windowactivate", "--sync"});
+    awaitWindowOf(program, mainWindow);
 }
 
 bool FaultyRun::awaitUnlessEnded(QProcess& program, const QString& what, const std::function<bool()>& condition) {

@@ -8,7 +8,7 @@ namespace velmora {
 
 /// What befalls the program at a change to its files, counted from the moment it is armed. See faults/file_faults.cpp.
 struct Fault {
-    enum Kind { Kill, FullDisk, ReadOnlyFolder };
+    enum Kind { Kill, FullDisk, ReadOnlyFolder, PauseAtRename };
     Kind kind = Kill;
     /// The first change that the fault strikes, counted from 1; 0 strikes none.
     qint64 at = 0;
@@ -45,6 +45,10 @@ protected:
     void arm(bool armed = true);
     /// The changes counted since the program started.
     qint64 changesCounted() const;
+    /// Whether a fault `PauseAtRename` holds the program up now.
+    bool paused() const;
+    /// Brings the main window of the program to the front.
+    void activate(const QProcess& program);
 
     /// Waits until `condition` holds or the program has ended, and tells whether it still lives.
     bool awaitUnlessEnded(QProcess& program, const QString& what, const std::function<bool()>& condition);

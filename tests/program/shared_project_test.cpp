@@ -2,6 +2,7 @@
 
 #include "program/faulty_run.h"
 
+#include "platform/files.h"
 #include "support/write_ahead_log.h"
 
 #include <QFile>
@@ -9,7 +10,53 @@
 namespace velmora {
 namespace {
 
-using SharedProject = FaultyRun;
+constexpr const char* question = "Speichern";
+// A reflexive Enter keeps the other user's work.
+constexpr const char* no = "Return";
+constexpr const char* yes = "Tab space";
+
+class SharedProject : public FaultyRun {
+protected:
+    /// Opens the first record and writes the comment into it.
+    void writeComment(QProcess& program, const QString& comment) {
+        press("alt+d Down Return");
+        awaitWindow("Datei/Öffnen");
+        press("Return");
+        ASSERT_TRUE(awaitIdleUnlessEnded(program));
+        press("Tab ctrl+a");
+        type(comment);
+        press("ctrl+s");
+        ASSERT_TRUE(finishCommand(program));
+        press("Escape");
+        ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    }
+
+    /// Another user opens the project, writes the comment into a record, and saves it at the exit.
+    void saveAsAnotherUser(const QString& comment) {
+        QProcess& other = startWith({}, "ANDERE");
+        ASSERT_TRUE(QFile::exists(workingCopy("ANDERE")));
+        ASSERT_NO_FATAL_FAILURE(writeComment(other, comment));
+        press("alt+d b");
+        ASSERT_TRUE(answerUnlessEnded(other, "Beenden"));
+        ASSERT_EQ(awaitEnd(other), EXIT_SUCCESS);
+        ASSERT_TRUE(stateOf(projectDatabase()).content.contains(comment));
+    }
+
+    /// File/Save, with the key that answers its box.
+    void saveAnswering(QProcess& program, const QString& key) {
+        press("alt+d s s Return");
+        ASSERT_TRUE(answerUnlessEnded(program, question, key));
+        ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    }
+
+    /// Quits without saving, which leaves the project as it is.
+    void quitWithoutSaving(QProcess& program) {
+        press("alt+d b");
+        // Its No.
+        ASSERT_TRUE(answerUnlessEnded(program, "Beenden", "Tab space"));
+        EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    }
+};
 
 TEST_F(SharedProject, ResultsCalculatedInAProjectThatAnotherToolLeftWithAWriteAheadLogReachItAtSave) {
     {
@@ -35,38 +82,21 @@ TEST_F(SharedProject, ResultsCalculatedInAProjectThatAnotherToolLeftWithAWriteAh
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
 }
 
-TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndNoKeepsBothStates) {
+TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndEnterKeepsBothStates) {
     constexpr const char* comment = "Vom anderen Benutzer";
-    constexpr const char* no = "Tab space";
-    const QString question = "Speichern";
 
     QProcess& first = startWith({});
     calculateAndClose(first);
     const DatabaseState ours = stateOf(workingCopy());
 
     // Meanwhile another user opens the project, changes a record, and saves it at the exit.
-    QProcess& other = startWith({}, "ANDERE");
-    ASSERT_TRUE(QFile::exists(workingCopy("ANDERE")));
-    press("alt+d Down Return");
-    awaitWindow("Datei/Öffnen");
-    press("Return");
-    ASSERT_TRUE(awaitIdleUnlessEnded(other));
-    press("Tab ctrl+a");
-    type(comment);
-    press("ctrl+s");
-    ASSERT_TRUE(finishCommand(other));
-    press("Escape alt+d b");
-    ASSERT_TRUE(answerUnlessEnded(other, "Beenden"));
-    ASSERT_EQ(awaitEnd(other), EXIT_SUCCESS);
+    ASSERT_NO_FATAL_FAILURE(saveAsAnotherUser(comment));
     const DatabaseState theirs = stateOf(projectDatabase());
-    ASSERT_TRUE(theirs.content.contains(comment));
     ASSERT_NE(theirs.content, ours.content);
 
     // The first user is asked at File/Save, and at the exit; No keeps both, and the run goes on.
     awaitWindowOf(first, mainWindow);
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(first, question, no));
-    ASSERT_TRUE(awaitIdleUnlessEnded(first));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(first, no));
     press("alt+d b");
     ASSERT_TRUE(answerUnlessEnded(first, "Beenden"));
     ASSERT_TRUE(answerUnlessEnded(first, question, no));
@@ -75,12 +105,82 @@ TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndNoKeepsBothStates) {
     EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
 
     // Yes replaces the project.
-    press("alt+d s s Return");
-    ASSERT_TRUE(answerUnlessEnded(first, question));
-    ASSERT_TRUE(awaitIdleUnlessEnded(first));
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(first, yes));
     EXPECT_EQ(stateOf(projectDatabase()).content, ours.content);
     press("alt+d b");
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
+}
+
+TEST_F(SharedProject, AfterACrashAndAResumeFileSaveAsksWhereAnotherUserHasSavedMeanwhile) {
+    QProcess& first = startWith({});
+    calculateAndClose(first);
+    const DatabaseState ours = stateOf(workingCopy());
+    killNow(first);
+    ASSERT_NO_FATAL_FAILURE(saveAsAnotherUser("Vom anderen Benutzer"));
+    const DatabaseState theirs = stateOf(projectDatabase());
+
+    // The resumed run goes on with the interrupted work, and knows what it began from.
+    QProcess& resumed = start(root + "/KARVEST", {"--start"});
+    ASSERT_TRUE(answerUnlessEnded(resumed, "VELMORA"));
+    awaitWindowOf(resumed, mainWindow);
+    awaitIdle();
+    EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(resumed, no));
+    EXPECT_EQ(stateOf(projectDatabase()).content, theirs.content);
+    EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
+    quitWithoutSaving(resumed);
+}
+
+TEST_F(SharedProject, OfTwoRunsThatSaveAtOnceOnlyOneReplacesTheProjectUnasked) {
+    QProcess& other = startWith({}, "ANDERE");
+    calculateAndClose(other);
+    const Fault holdUp{.kind = Fault::PauseAtRename, .at = 1, .folder = parentFolder(projectDatabase())};
+    QProcess& first = startWith(holdUp);
+    ASSERT_NO_FATAL_FAILURE(writeComment(first, "Vom ersten Lauf"));
+    const DatabaseState firsts = stateOf(workingCopy());
+
+    // The first run is held up right before it replaces the project; the other saves meanwhile, waits for it, and
+    // then says that the project is locked.
+    arm();
+    press("alt+d s s Return");
+    await("the first run at its replace", [&] { return paused(); });
+    activate(other);
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(other, "Return"));
+    arm(false);
+    activate(first);
+    ASSERT_TRUE(awaitIdleUnlessEnded(first));
+    EXPECT_EQ(stateOf(projectDatabase()).content, firsts.content);
+
+    // Now the other run finds the first one's save, and asks.
+    activate(other);
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(other, no));
+    EXPECT_EQ(stateOf(projectDatabase()).content, firsts.content);
+    quitWithoutSaving(other);
+    activate(first);
+    press("alt+d b");
+    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
+}
+
+TEST_F(SharedProject, AProjectThatAnotherProgramIsWritingIsNotReplacedAndThatProgramCommitsAfterwards) {
+    constexpr const char* comment = "Vom anderen Programm";
+    QProcess& program = startWith({});
+    calculateAndClose(program);
+    const DatabaseState ours = stateOf(workingCopy());
+
+    Connection other(projectDatabase());
+    Transaction writing(other);
+    other.update("E1", {{"KOM", comment}}, {});
+    // The box that says that the project is locked.
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(program, "Return"));
+    writing.commit();
+    other.close();
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains(comment));
+    EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
+
+    // The next File/Save finds the other program's change, and asks.
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(program, no));
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains(comment));
+    quitWithoutSaving(program);
 }
 
 } // namespace

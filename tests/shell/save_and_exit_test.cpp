@@ -1,5 +1,6 @@
 #include "shell/shell_run.h"
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shell/working_copy.h"
 #include "store/clsDATEN.h"
@@ -8,6 +9,7 @@
 #include "support/write_ahead_log.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 namespace velmora {
 namespace {
@@ -55,7 +57,7 @@ TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(readFile(projectDatabase()), before);
-    EXPECT_THAT(filesBeside(projectDatabase()), ElementsAre("VELMORA.mdb"));
+    EXPECT_THAT(filesBeside(projectDatabase()), ElementsAre(".VELMORA.mdb.lock", "VELMORA.mdb"));
 
     choose("mnuBEENDEN");
     EXPECT_TRUE(ended);
@@ -85,6 +87,75 @@ TEST_F(Saving, AProjectThatAnotherProgramHoldsOpenWithAWriteAheadLogStaysAsItIsA
     EXPECT_THAT(user.boxes, IsEmpty());
     EXPECT_EQ(dump(projectDatabase(), names), "NEW");
     EXPECT_FALSE(hasWriteAheadLogMode(projectDatabase()));
+}
+
+TEST_F(Saving, AProjectThatAnotherProgramIsWritingOrAnotherRunIsSavingStaysAsItIsAndTheBoxSaysThatItIsLocked) {
+    const QString locked = "\nDie Datei ist von einem anderen Programm gesperrt.";
+    startAndChange();
+    // Another program is in the middle of a write, with a rollback journal; it commits afterwards.
+    {
+        Connection other(projectDatabase());
+        Transaction writing(other);
+        other.update("E1", {{"KEN", "THEIRS"}}, {});
+        QElapsedTimer waited;
+        waited.start();
+        choose("mnuSPEICHERN");
+        // A program may keep its project locked all day; the check waits only a moment for it.
+        EXPECT_LT(waited.elapsed(), 10'000);
+        writing.commit();
+    }
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.messages()[0].startsWith("&Speichern: QX-Error: "));
+    EXPECT_TRUE(user.messages()[0].endsWith(locked));
+    EXPECT_EQ(dump(projectDatabase(), names), "THEIRS");
+    EXPECT_EQ(dump(names), "NEW");
+    EXPECT_TRUE(window->BOGEAENDERT);
+
+    // Another run of this program holds the project while it checks and replaces it.
+    user.boxes.clear();
+    FileLock saving;
+    ASSERT_TRUE(saving.tryLock(parentFolder(projectDatabase()) + "/.VELMORA.mdb.lock"));
+    choose("mnuSPEICHERN");
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.messages()[0].endsWith(locked));
+    EXPECT_FALSE(user.waits.empty());
+    EXPECT_EQ(dump(projectDatabase(), names), "THEIRS");
+    EXPECT_TRUE(window->BOGEAENDERT);
+
+    // Once it has let go, the change by the other program is found.
+    saving.unlock();
+    user.boxes.clear();
+    user.answers = {Answer::No};
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(user.boxes.size(), 1);
+    EXPECT_EQ(dump(projectDatabase(), names), "THEIRS");
+}
+
+TEST_F(Saving, AProjectThatChangesOnceMoreWhileTheQuestionIsOpenIsAskedAboutAgain) {
+    startAndChange();
+    const auto saveAs = [&](const QString& name) { Connection(projectDatabase()).update("E1", {{"KEN", name}}, {}); };
+    saveAs("THEIRS");
+    int round = 0;
+    user.whileOpen = [&](const Box&) {
+        if (++round == 1)
+            saveAs("LATER");
+    };
+    user.answers = {Answer::Yes, Answer::No};
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(user.boxes.size(), 2);
+    EXPECT_EQ(dump(projectDatabase(), names), "LATER");
+    EXPECT_TRUE(window->BOGEAENDERT);
+
+    // Enter says No; Yes replaces what it was asked about.
+    user.boxes.clear();
+    choose("mnuSPEICHERN");
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_EQ(user.boxes[0].preferred, Answer::No);
+    EXPECT_EQ(dump(projectDatabase(), names), "LATER");
+    user.answers = {Answer::Yes};
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+    EXPECT_FALSE(window->BOGEAENDERT);
 }
 
 TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
@@ -128,7 +199,7 @@ TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUser
             other.open(copy);
             copy.update("E1", {{"KEN", "THEIRS"}}, {});
         }
-        other.saveToProject();
+        other.saveToProject(user, [] { return true; });
         other.remove();
         other.unlock();
 

@@ -127,6 +127,10 @@ TEST_F(Recovery, EachProjectsLeftoverWaitsForItsOwnProject) {
         start();
         EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
         EXPECT_EQ(dump(names), records);
+        // Each leftover knows the state of its own project that it began from: nobody has changed that since.
+        choose("mnuSPEICHERN");
+        EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+        EXPECT_EQ(dump(projectDatabase(project), names), records);
     }
 }
 

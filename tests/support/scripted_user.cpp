@@ -27,7 +27,7 @@ Answer ScriptedUser::ask(const Box& box) {
         whileOpen(box);
     if (box.buttons == Buttons::Ok)
         return Answer::Ok;
-    return nextOr(answers, box.buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes);
+    return nextOr(answers, box.preferred.value_or(box.buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes));
 }
 
 QString ScriptedUser::input(const QString& title, const QString& prompt, const QString& preset) {

@@ -10,7 +10,7 @@ namespace velmora {
 /// Stands in for the person: notes every box and wait, and answers from a script.
 class ScriptedUser : public User {
 public:
-    /// The answers to the next boxes that offer a choice. When they run out, the answer is OK or Yes.
+    /// The answers to the next boxes that offer a choice. When they run out, the answer is the one that Enter gives.
     std::deque<Answer> answers;
     /// The answers to the next input boxes. When they run out, the preset is confirmed.
     std::deque<QString> inputs;

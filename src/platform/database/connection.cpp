@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -51,10 +52,29 @@ QByteArray fileContentOf(sqlite3* memory) {
     return {reinterpret_cast<const char*>(pages.get()), static_cast<qsizetype>(size)};
 }
 
+/// One pass under one read lock of the source, so that the pages come from one moment.
+void backUp(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        check(sqlite3_errcode(to), to);
+    const int copied = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    check(copied == SQLITE_DONE ? finished : copied, to);
+}
+
+/// Makes the header of a copy say what that of a file with a rollback journal would: SQLite counts the schema's
+/// version up when it copies.
+void markAsCopyOf(char* header, quint32 schemaVersion) {
+    for (const int offset : journalKindOffsets)
+        header[offset] = 1;
+    qToBigEndian(schemaVersion, header + schemaVersionOffset);
+}
+
 } // namespace
 
-Connection::State::State(const QString& path) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+Connection::State::State(const QString& path, int flags) {
+    flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+
     if (const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr); result != SQLITE_OK) {
         const Reason reason = reasonOf(result, handle);
         sqlite3_close(handle);
@@ -149,24 +169,44 @@ const QString& Connection::path() const {
     return path_;
 }
 
+void Connection::openUnchecked(const QString& path, std::optional<std::chrono::milliseconds> patience) {
+    close();
+    if (!QFileInfo(path).isFile())
+        throw Failure(Error::FileNotFound, path);
+    auto opened = std::make_unique<State>(QFileInfo(path).absoluteFilePath());
+    if (patience)
+        sqlite3_busy_timeout(opened->handle, static_cast<int>(patience->count()));
+    state_ = std::move(opened);
+    path_ = path;
+}
+
 QByteArray Connection::image() {
     const State copy(":memory:");
     const auto schemaVersion = static_cast<quint32>(query("PRAGMA schema_version").at(0).at(0).toInt32());
-    // One pass under one read lock, so that the pages come from one moment.
-    sqlite3_backup* backup = sqlite3_backup_init(copy.handle, "main", state().handle, "main");
-    if (!backup)
-        check(sqlite3_errcode(copy.handle), copy.handle);
-    const int copied = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    check(copied == SQLITE_DONE ? finished : copied, copy.handle);
-
+    backUp(state().handle, copy.handle);
     QByteArray image = fileContentOf(copy.handle);
     if (image.size() < smallestDatabase)
         throw Failure(Error::NotOurDatabase, path_);
-    for (const int offset : journalKindOffsets)
-        image[offset] = 1;
-    qToBigEndian(schemaVersion, image.data() + schemaVersionOffset);
+    markAsCopyOf(image.data(), schemaVersion);
     return image;
+}
+
+void Connection::copyInto(const QString& file) {
+    const auto schemaVersion = static_cast<quint32>(query("PRAGMA schema_version").at(0).at(0).toInt32());
+    {
+        // A new file, which only its caller makes last: a journal would guard nothing.
+        const State copy(file, SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE);
+        check(sqlite3_exec(copy.handle, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr),
+              copy.handle);
+        backUp(state().handle, copy.handle);
+    }
+    QFile copied(file);
+    QByteArray header(smallestDatabase, '\0');
+    if (!copied.open(QIODevice::ReadWrite) || copied.read(header.data(), header.size()) != header.size())
+        throw Failure(Error::NotOurDatabase, path_);
+    markAsCopyOf(header.data(), schemaVersion);
+    if (!copied.seek(0) || copied.write(header) != header.size() || !copied.flush())
+        throw Failure(Error::FileAccess, file + " (" + copied.errorString() + ')');
 }
 
 Connection::State& Connection::state() {

@@ -58,12 +58,17 @@ public:
     /// it refuses untouched. After a failure the connection is closed. With `patience`, each operation waits that long
     /// for a lock that another connection holds, in place of the usual half minute.
     void open(const QString& path, std::optional<std::chrono::milliseconds> patience = std::nullopt);
+    /// As `open`, without reading the file through for damage first.
+    void openUnchecked(const QString& path, std::optional<std::chrono::milliseconds> patience = std::nullopt);
     void close();
     bool isOpen() const;
     const QString& path() const;
     /// The database as one file with a rollback journal would hold it, whatever journal its own file has: the
     /// changes that wait in a write-ahead log are in it.
     QByteArray image();
+    /// Writes the same into a new file, page by page, without holding the database in memory. The file must not exist;
+    /// it is not flushed to the disk.
+    void copyInto(const QString& file);
 
     /// All rows of a query with "?" for each parameter.
     std::vector<Row> query(const QString& sql, const std::vector<Value>& parameters = {});

@@ -3,11 +3,25 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QScopeGuard>
 
+#include <future>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace velmora {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Another program may keep a database locked all day; a hold waits only a moment for it.
+constexpr std::chrono::milliseconds holdPatience = 1s;
+/// The first part of a database's first page, where its header is.
+constexpr qint64 headerSize = 100;
 
 /// What SQLite keeps beside a database: a rollback journal, or a write-ahead log with its index.
 constexpr const char* companions[]{"-journal", "-wal", "-shm"};
@@ -42,24 +56,115 @@ void settle(const QString& path) {
 }
 
 /// What a killed writer has left beside a database that is gone, or whole without it, must not reach the next one.
-void prepareReplacement(const QString& path) {
-    settle(path);
+void removeCompanions(const QString& path) {
     for (const char* ending : companions)
         removeFile(companionOf(path, ending));
 }
 
+/// The size of the change time at the end of an identity, which a rename alone sets anew.
+constexpr qsizetype changeTimeSize = 2 * sizeof(qint64);
+
+/// The identity of an open database file: its header, size, place on disk, and times of modification and change.
+/// Every commit into a file with a rollback journal counts up the header's count of changes, and every other write
+/// sets the change time, which no program can set back. Empty where changes may wait beside the file, in a
+/// write-ahead log or in a journal. The file stays open: closing any handle of a file ends the locks that this
+/// process holds on it.
+QByteArray identityOf(QFile& file) {
+    QByteArray header(headerSize, '\0');
+    struct stat status {};
+    if (!file.seek(0) || file.read(header.data(), headerSize) != headerSize || header[18] != 1 || header[19] != 1 ||
+        QFile::exists(companionOf(file.fileName(), "-wal")) ||
+        QFile::exists(companionOf(file.fileName(), "-journal")) || ::fstat(file.handle(), &status) != 0)
+        return {};
+    QByteArray identity;
+    QDataStream stream(&identity, QIODevice::WriteOnly);
+    stream << header << quint64(status.st_dev) << quint64(status.st_ino) << qint64(status.st_size)
+           << qint64(status.st_mtim.tv_sec) << qint64(status.st_mtim.tv_nsec) << qint64(status.st_ctim.tv_sec)
+           << qint64(status.st_ctim.tv_nsec);
+    return identity;
+}
+
+/// The digest of a database's content as one file with a rollback journal holds it. The header's count of changes
+/// and the version of the SQLite that made the last one are left out: they change where another program only turns
+/// the journal mode.
+QByteArray fingerprintOf(QIODevice& content) {
+    constexpr std::pair<qsizetype, qsizetype> counters[]{{24, 28}, {92, 100}};
+    constexpr qint64 block = 1 << 20;
+    QCryptographicHash digest(QCryptographicHash::Blake2b_256);
+    if (!content.seek(0))
+        throw Failure(Error::FileAccess, content.errorString());
+    for (QByteArray part = content.read(block); !part.isEmpty(); part = content.read(block)) {
+        if (content.pos() == part.size())
+            for (const auto& [from, to] : counters)
+                std::fill(part.begin() + std::min(from, part.size()), part.begin() + std::min(to, part.size()), '\0');
+        digest.addData(part);
+    }
+    return digest.result();
+}
+
+/// Writes the copy page by page and reads it back once for its fingerprint, so that the database is never held
+/// in memory whole.
+DatabaseStamp writeCopy(Connection& from, const QString& to, const std::function<void(const DatabaseStamp&)>& written) {
+    removeCompanions(to);
+    DatabaseStamp stamp;
+    replaceFileBy(to, [&](const QString& draft) {
+        // A damaged source replaces nothing. Checking it takes as long as copying it, so both go on at once.
+        auto sound = std::async(std::launch::async, [source = from.path()] { Connection{source}; });
+        from.copyInto(draft);
+        QFile copy(draft);
+        if (!copy.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw Failure(Error::FileAccess, draft + " (" + copy.errorString() + ')');
+        // The disk takes the copy while it is read back; the flush before the rename then finds little left to do.
+        const auto flushed = std::async(std::launch::async, [handle = copy.handle()] { ::fsync(handle); });
+        stamp = {identityOf(copy), fingerprintOf(copy)};
+        sound.get();
+        if (written)
+            written(stamp);
+    });
+    // The rename has set the change time. Where another program has written the file since, only the fingerprint
+    // can tell.
+    QFile placed(to);
+    const QByteArray identity = placed.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? identityOf(placed) : "";
+    const auto beforeChangeTime = [](const QByteArray& identity) { return identity.chopped(changeTimeSize); };
+    stamp.identity = !identity.isEmpty() && !stamp.identity.isEmpty() &&
+                             beforeChangeTime(identity) == beforeChangeTime(stamp.identity)
+                         ? identity
+                         : QByteArray();
+    return stamp;
+}
+
 } // namespace
 
-QByteArray copyDatabase(Connection& from, const QString& to) {
-    QByteArray content = from.image();
-    prepareReplacement(to);
-    replaceFile(to, content);
-    return content;
+bool sameContent(const DatabaseStamp& one, const DatabaseStamp& other) {
+    return (!one.identity.isEmpty() && one.identity == other.identity) ||
+           (!one.fingerprint.isEmpty() && one.fingerprint == other.fingerprint);
+}
+
+QByteArray toText(const std::vector<DatabaseStamp>& stamps) {
+    QByteArrayList lines;
+    for (const DatabaseStamp& stamp : stamps)
+        lines << stamp.identity.toHex() << stamp.fingerprint.toHex();
+    return lines.join('\n');
+}
+
+std::vector<DatabaseStamp> stampsFromText(const QByteArray& text) {
+    const QList<QByteArray> lines = text.split('\n');
+    std::vector<DatabaseStamp> stamps;
+    for (qsizetype line = 0; line + 1 < lines.size(); line += 2)
+        stamps.push_back({QByteArray::fromHex(lines[line]), QByteArray::fromHex(lines[line + 1])});
+    return stamps;
+}
+
+DatabaseStamp copyDatabase(Connection& from, const QString& to,
+                           const std::function<void(const DatabaseStamp&)>& written) {
+    settle(to);
+    return writeCopy(from, to, written);
 }
 
 void moveDatabase(const QString& from, const QString& to) {
     settle(from);
-    prepareReplacement(to);
+    settle(to);
+    removeCompanions(to);
     moveFile(from, to);
     if (QFile::exists(companionOf(from, "-journal")))
         moveFile(companionOf(from, "-journal"), companionOf(to, "-journal"));
@@ -79,6 +184,52 @@ void compactDatabase(const QString& path, const QString& scratch) {
     // The copy that SQLite writes has a rollback journal, whatever journal the compacted database has.
     Connection(path).execute("VACUUM INTO ?", {scratch});
     moveDatabase(scratch, path);
+}
+
+DatabaseHold::DatabaseHold(const QString& path, Kind kind) : file_(path) {
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Failure(QFile::exists(path) ? Error::FileAccess : Error::FileNotFound, path);
+    try {
+        connection_.openUnchecked(path, holdPatience);
+        if (kind == Exclusive) {
+            if (hasWriteAheadLog(path) &&
+                connection_.query("PRAGMA journal_mode=DELETE").at(0).at(0).toText() != "delete")
+                throw Failure(Error::FileAccess, path, Reason::Locked);
+            connection_.execute("BEGIN EXCLUSIVE");
+        } else {
+            connection_.execute("BEGIN");
+            connection_.query("PRAGMA schema_version");
+        }
+    } catch (const Failure& failure) {
+        connection_.close();
+        if (failure.reason() == Reason::Locked)
+            throw Failure(Error::FileAccess, path, Reason::Locked);
+        throw;
+    }
+}
+
+DatabaseHold::~DatabaseHold() {
+    connection_.close();
+}
+
+QByteArray DatabaseHold::identity() {
+    return identityOf(file_);
+}
+
+DatabaseStamp DatabaseHold::stamp(const DatabaseStamp& known) {
+    DatabaseStamp now{identity(), {}};
+    if (!now.identity.isEmpty() && now.identity == known.identity)
+        return known;
+    // Held so, the file alone holds the whole database.
+    now.fingerprint = fingerprintOf(file_);
+    return now;
+}
+
+DatabaseStamp DatabaseHold::replaceBy(Connection& from, const std::function<void(const DatabaseStamp&)>& written) {
+    // The hold has taken in any write-ahead log and undone any unfinished transaction.
+    const DatabaseStamp stamp = writeCopy(from, file_.fileName(), written);
+    connection_.close();
+    return stamp;
 }
 
 } // namespace velmora

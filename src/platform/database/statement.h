@@ -58,7 +58,8 @@ private:
 };
 
 struct Connection::State {
-    explicit State(const QString& path);
+    /// With SQLite's flags beyond reading and writing.
+    explicit State(const QString& path, int flags = 0);
     ~State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;

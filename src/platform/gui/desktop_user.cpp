@@ -33,6 +33,12 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
     return sets[static_cast<int>(buttons)];
 }
 
+QMessageBox::StandardButton buttonOf(Answer answer) {
+    using enum QMessageBox::StandardButton;
+    constexpr QMessageBox::StandardButton buttons[]{Ok, Cancel, Yes, No};
+    return buttons[static_cast<int>(answer)];
+}
+
 Answer answerOf(int button) {
     switch (button) {
     case QMessageBox::Ok:
@@ -98,7 +104,9 @@ Answer DesktopUser::ask(const Box& box) {
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addItem(new QSpacerItem(widthForCaption(dialog.windowTitle()), 0), grid->rowCount(), 0, 1,
                       grid->columnCount());
-    dialog.setDefaultButton(dialog.button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes);
+    dialog.setDefaultButton(box.preferred                    ? buttonOf(*box.preferred)
+                            : dialog.button(QMessageBox::Ok) ? QMessageBox::Ok
+                                                             : QMessageBox::Yes);
     if (box.help) {
         QPushButton* help = dialog.addButton(QMessageBox::Help);
         help->disconnect();

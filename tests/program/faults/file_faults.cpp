@@ -1,13 +1,16 @@
 // Loaded into a program with LD_PRELOAD, this brings about what a test cannot do from outside at an exact moment:
 // it kills the program right before a chosen change to its files, or from that change on lets writes fail as on a
-// full disk or in a read-only folder. It also lets the program run as another user's would.
+// full disk or in a read-only folder, or it holds the program up right before a rename. It also lets the program run
+// as another user's would.
 //
 //     FAULTS_FOLDER   only changes to files below this folder count
 //     FAULTS_ARMED    a file; changes count only while it exists
 //     FAULTS_COUNTER  a file of two 8-byte numbers: the changes counted so far, which the program keeps up to date,
-//                     and 1 once this library is loaded, so that a test can tell that its faults are in force
+//                     and 1 once this library is loaded, so that a test can tell that its faults are in force; 2
+//                     while the program is held up
 //     FAULTS_AT       the change, counted from 1, at which the fault sets in; 0 or unset: never
-//     FAULTS_KIND     "kill", "full" or "readonly"
+//     FAULTS_KIND     "kill", "full", "readonly" or "pause": the first rename from then on waits until the fault
+//                     is disarmed
 //     FAULTS_LOGIN    the name of the account that the program runs for, as if another user had started it
 //
 // A change is a write, a flush, a truncation, an open for writing, a rename, a removal or a new folder.
@@ -32,7 +35,7 @@
 
 namespace {
 
-enum class Kind { Kill, Full, ReadOnly };
+enum class Kind { Kill, Full, ReadOnly, Pause };
 
 /// What a change does to the files, and so which faults touch it.
 enum class Change { Write, Flush, Open, Create, Rename, Remove };
@@ -66,6 +69,7 @@ Settings& settings() {
         if (const char* kind = std::getenv("FAULTS_KIND"))
             read.kind = std::strcmp(kind, "full") == 0       ? Kind::Full
                         : std::strcmp(kind, "readonly") == 0 ? Kind::ReadOnly
+                        : std::strcmp(kind, "pause") == 0    ? Kind::Pause
                                                              : Kind::Kill;
         if (const char* counter = std::getenv("FAULTS_COUNTER")) {
             // Not through open(), which this library takes over and which asks for these settings.
@@ -130,6 +134,14 @@ bool fails(const std::string& path, Change change) {
     case Kind::ReadOnly:
         // The files that are there can still be written; the folder's entries cannot change.
         return change == Change::Create || change == Change::Rename || change == Change::Remove;
+    case Kind::Pause:
+        if (change == Change::Rename && run.counter) {
+            run.counter->loaded = 2;
+            while (::access(run.armed.c_str(), F_OK) == 0)
+                ::usleep(10'000);
+            run.counter->loaded = 1;
+        }
+        return false;
     }
     return false;
 }
