@@ -38,6 +38,16 @@ bool hasWriteAheadLog(const QString& path) {
            (file.open(QIODevice::ReadOnly) && file.seek(journalKind) && file.read(1) == "\2");
 }
 
+/// Takes the changes of a write-ahead log into the file and gives the log up for a rollback journal. Asks SQLite
+/// rather than the files: the first read takes back the unfinished transaction of a killed writer, which may have
+/// been the very turn from one journal to the other.
+void takeInWriteAheadLog(Connection& database) {
+    database.query("PRAGMA schema_version");
+    if (database.query("PRAGMA journal_mode").at(0).at(0).toText() == "wal" &&
+        database.query("PRAGMA journal_mode=DELETE").at(0).at(0).toText() != "delete")
+        throw Failure(Error::FileAccess, database.path(), Reason::Locked);
+}
+
 /// Brings a closed database whole into its own file: it takes back the unfinished transaction of a killed writer,
 /// and it takes in the changes of a write-ahead log, which it gives up for a rollback journal.
 void settle(const QString& path) {
@@ -46,8 +56,7 @@ void settle(const QString& path) {
         return;
     try {
         Connection writer(path);
-        if (logged && writer.query("PRAGMA journal_mode=DELETE").at(0).at(0).toText() != "delete")
-            throw Failure(Error::FileAccess, path, Reason::Locked);
+        takeInWriteAheadLog(writer);
     } catch (const Failure& failure) {
         // A missing or ruined file is past help, but one that cannot be written just now still needs its journal.
         if (failure.error() == Error::Database || failure.error() == Error::FileAccess)
@@ -192,9 +201,7 @@ DatabaseHold::DatabaseHold(const QString& path, Kind kind) : file_(path) {
     try {
         connection_.openUnchecked(path, holdPatience);
         if (kind == Exclusive) {
-            if (hasWriteAheadLog(path) &&
-                connection_.query("PRAGMA journal_mode=DELETE").at(0).at(0).toText() != "delete")
-                throw Failure(Error::FileAccess, path, Reason::Locked);
+            takeInWriteAheadLog(connection_);
             connection_.execute("BEGIN EXCLUSIVE");
         } else {
             connection_.execute("BEGIN");
