@@ -2,6 +2,7 @@
 
 #include "program/faulty_run.h"
 
+#include "platform/database/connection.h"
 #include "platform/files.h"
 
 #include <QImage>
@@ -52,7 +53,10 @@ int drawnTitleWidth(const QImage& screen, const Frame& frame) {
 }
 
 TEST_F(BoxTitles, ABoxIsWideEnoughForItsWholeTitleAsTheWindowManagerDrawsIt) {
-    const QString title = "Datenzugriff - Datenbank MIRLAN";
+    // The left side takes earth pressures over negated, and its grid refuses the positive ones in a box whose title
+    // is longer than its text.
+    const QString title = "MSFlexGrid / Spalte eₕ (Linke Seite, Aktiv)";
+    Connection(parentFolder(projectDatabase()) + "/TAV.mdb").execute("UPDATE A2 SET EH=-5");
     QProcess& program = startWith({});
     const QString window = run("xdotool", {"getactivewindow"}).trimmed();
     const auto frameOf = [&](const QString& id) {
@@ -72,27 +76,38 @@ TEST_F(BoxTitles, ABoxIsWideEnoughForItsWholeTitleAsTheWindowManagerDrawsIt) {
         return frame;
     };
 
-    // The earth-pressure program's database is no database, which the input form reports in a box of that title.
-    replaceFile(parentFolder(projectDatabase()) + "/MIRLAN.mdb", QByteArray("Kein Wasserdruck.\n").repeated(100));
     press("alt+d Down Return");
     awaitWindow("Datei/Öffnen");
     press("Return");
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    // From the record's name past its comment to the tabs, and on to the left side's earth pressures.
+    press("Tab Tab Right Right Right");
+    // Past the active pressures' grid and its four buttons to the records offered, the first of which is taken over.
+    press("Tab Tab Tab Tab Tab Tab Down Tab space");
     awaitWindow(title);
     const Frame box = frameOf(run("xdotool", {"getactivewindow"}).trimmed());
     ASSERT_GT(box.top, 0);
-    const int inBox = drawnTitleWidth(screen(), box);
+    int inBox = 0;
+    await("the box's title", [&] {
+        inBox = drawnTitleWidth(screen(), box);
+        return inBox > 0;
+    });
 
     // The same title over the whole width of the main window shows how wide it is drawn whole.
     const Frame main = frameOf(window);
     const int before = drawnTitleWidth(screen(), main);
-    run("xdotool", {"set_window", "--name", title, window});
+    const auto retitle = [&](const QString& text) {
+        // In UTF-8, as the window manager reads it: xdotool would spoil the subscript.
+        run("xprop", {"-id", window, "-f", "_NET_WM_NAME", "8u", "-set", "_NET_WM_NAME", text});
+    };
+    retitle(title);
     int whole = before;
     await("the main window's new title", [&] {
         whole = drawnTitleWidth(screen(), main);
         return whole > before;
     });
     EXPECT_GE(inBox, whole - 1) << "the title is drawn " << whole << " pixels wide, the box leaves it " << inBox;
-    run("xdotool", {"set_window", "--name", mainWindow, window});
+    retitle(mainWindow);
 
     // What the run leaves behind matters no more.
     killNow(program);
