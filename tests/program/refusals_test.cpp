@@ -10,6 +10,8 @@
 
 #include <tuple>
 
+#include <unistd.h>
+
 namespace velmora {
 namespace {
 
@@ -178,10 +180,13 @@ TEST_F(Refusals, ExportImportTakesNoRecordOfAProjectWhoseListIsNotShown) {
     killNow(program);
 }
 
-/// The installed programs, run by a user without privileges, for whom permissions hold.
+/// The installed programs, run by a user without privileges, for whom permissions hold: the tester, or, where the
+/// tests run as root, the user "nobody".
 class Unprivileged : public InstalledProgram {
 protected:
     Unprivileged() {
+        if (!asRoot)
+            return;
         EXPECT_EQ(run("chown", {"-R", "65534:65534", home()}), "");
         // The folder around the home folder must be passable for that user.
         for (QString folder = parentFolder(home()); folder != QDir::tempPath(); folder = parentFolder(folder))
@@ -189,8 +194,12 @@ protected:
     }
 
     QProcess& startFrame() {
+        if (!asRoot)
+            return start(root + "/KARVEST");
         return start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", root + "/KARVEST"});
     }
+
+    const bool asRoot = ::geteuid() == 0;
 };
 
 TEST_F(Unprivileged, AProjectsFolderThatCannotBeReadIsReported) {
