@@ -41,6 +41,9 @@ protected:
             window = activeWindow();
             if (box.isEmpty() || window.isEmpty() || window == frameWindow || window == mainWindow)
                 return !box.isEmpty() && (window == frameWindow || window == mainWindow);
+            // The desktop may still name a box as active for a moment after it has gone.
+            if (!run("xwininfo", {"-id", box.trimmed()}).contains("IsViewable"))
+                return false;
             // A box that has the focus again after a moment without it is the same box.
             if (!boxIds.contains(box))
                 boxes << window;
@@ -131,7 +134,8 @@ TEST_F(Refusals, AStartThatCannotMakeItsWorkingCopyEndsAfterOneBoxAndLeadsBackTo
         chooseProjectWith(each.database);
         QProcess& program = launchWith(each.fault, true);
         EXPECT_THAT(boxesUntilAWindow(program), testing::SizeIs(1));
-        ASSERT_EQ(activeWindow(), frameWindow);
+        // The program may have ended before the frame program's window had the focus. A main window would keep it.
+        awaitWindow(frameWindow);
         awaitEnd(program);
         arm(false);
         EXPECT_EQ(readFile(root + "/PROJEKTE/KAPUTT/VELMORA.mdb"), each.database);
