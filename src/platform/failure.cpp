@@ -67,6 +67,12 @@ Bilingual meaning(Reason reason) {
         return {"Es fehlt die Berechtigung zum Lesen.", "There is no permission to read."};
     case Reason::Locked:
         return {"Die Datei ist von einem anderen Programm gesperrt.", "The file is locked by another program."};
+    case Reason::SavedByAnotherRun:
+        return {"Ein anderer Lauf von VELMORA speichert gerade in das Projekt.",
+                "Another run of VELMORA is saving into the project just now."};
+    case Reason::NotAFile:
+        return {"Sie ist eine Verknüpfung, ein Ordner oder sonst keine gewöhnliche Datei.",
+                "It is a link, a folder or something else than a plain file."};
     case Reason::Database:
         return {"Sie ist eine Datenbank und wird nicht überschrieben.",
                 "It is a database, which is never overwritten."};

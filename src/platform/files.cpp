@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,16 @@ namespace {
 Failure accessFailure(const QString& path, const QString& cause = {}, int systemError = errno) {
     return Failure(Error::FileAccess, path + " (" + (cause.isEmpty() ? qt_error_string(systemError) : cause) + ')',
                    reasonOfSystemError(systemError));
+}
+
+/// What is at `path` itself, a link not followed; nullopt where nothing is.
+std::optional<struct stat> entryAt(const QString& path) {
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(path), &entry) == 0)
+        return entry;
+    if (errno != ENOENT && errno != ENOTDIR)
+        throw accessFailure(path);
+    return std::nullopt;
 }
 
 void openForReading(QFile& file) {
@@ -44,8 +55,8 @@ void flushFolderOf(const QString& path) {
 
 /// A file's new content is first written beside it, under a hidden name that begins like this and ends in eight hex
 /// digits. The name tells whose draft it is, since other users may write into the same folder at the same time.
-QString draftPrefix(const QString& path) {
-    const QFileInfo target(behindLink(path));
+QString draftPrefix(const QString& path, AtLink atLink) {
+    const QFileInfo target(atLink == AtLink::Follow ? behindLink(path) : path);
     return target.absolutePath() + "/." + target.fileName() + ".draft-" + loginName() + '-';
 }
 
@@ -60,25 +71,57 @@ QByteArray readFile(const QString& path) {
     return content;
 }
 
-void replaceFile(const QString& path, const QByteArray& content) {
-    replaceFileBy(path, [&](const QString& name) {
-        QFile draft(name);
-        if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throw accessFailure(path, draft.errorString());
-        if (draft.write(content) != content.size() || !draft.flush())
-            throw accessFailure(path, draft.errorString());
-    });
+QByteArray readOwnFile(const QString& path) {
+    // Not blocked by a pipe in its place; a link is refused by the open itself.
+    const int handle = ::open(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        const int error = errno;
+        throw error == ENOENT ? Failure(Error::FileNotFound, path)
+        : error == ELOOP      ? Failure(Error::FileAccess, path, Reason::NotAFile)
+                              : accessFailure(path, {}, error);
+    }
+    const auto closing = qScopeGuard([&] { ::close(handle); });
+    QFile file;
+    struct stat entry {};
+    if (::fstat(handle, &entry) != 0)
+        throw accessFailure(path);
+    if (!S_ISREG(entry.st_mode))
+        throw Failure(Error::FileAccess, path, Reason::NotAFile);
+    if (!file.open(handle, QIODevice::ReadOnly))
+        throw accessFailure(path, file.errorString());
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw accessFailure(path, file.errorString());
+    return content;
 }
 
-void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write) {
-    const QFileInfo target(behindLink(path));
-    if (target.exists() && !target.isWritable())
+void replaceFile(const QString& path, const QByteArray& content, AtLink atLink) {
+    replaceFileBy(
+        path,
+        [&](const QString& name) {
+            QFile draft(name);
+            if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                throw accessFailure(path, draft.errorString());
+            if (draft.write(content) != content.size() || !draft.flush())
+                throw accessFailure(path, draft.errorString());
+        },
+        atLink);
+}
+
+void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write, AtLink atLink) {
+    const QString target = atLink == AtLink::Follow ? behindLink(path) : path;
+    const std::optional<struct stat> present = entryAt(target);
+    // A link that is replaced is no file whose permissions count.
+    const bool replacesFile = present && !S_ISLNK(present->st_mode);
+    if (replacesFile && !S_ISREG(present->st_mode))
+        throw Failure(Error::FileAccess, path, Reason::NotAFile);
+    if (replacesFile && !QFileInfo(target).isWritable())
         throw accessFailure(path, {}, EACCES);
 
     // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
     removeDrafts(path);
     const QString draft =
-        draftPrefix(path) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+        draftPrefix(path, atLink) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
     const auto tidyUp = qScopeGuard([&] { QFile::remove(draft); });
     try {
         write(draft);
@@ -89,19 +132,21 @@ void replaceFileBy(const QString& path, const std::function<void(const QString& 
         throw Failure(Error::FileAccess, path + " (" + failure.description() + ')', failure.reason());
     }
     // Some file systems have no permissions.
-    if (target.exists())
-        QFile::setPermissions(draft, target.permissions());
-    moveFile(draft, target.filePath());
+    if (replacesFile)
+        QFile::setPermissions(draft, QFileInfo(target).permissions());
+    moveFile(draft, target);
 }
 
 void removeDrafts(const QString& path) {
-    const QFileInfo prefix(draftPrefix(path));
-    QDir folder = prefix.dir();
-    // Only the digits follow: a longer name that begins alike is the draft of a user whose name begins alike.
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9a-f]{8}"));
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-        if (name.startsWith(prefix.fileName()) && digits.match(name.mid(prefix.fileName().size())).hasMatch())
-            folder.remove(name);
+    for (const AtLink atLink : {AtLink::Replace, AtLink::Follow}) {
+        const QFileInfo prefix(draftPrefix(path, atLink));
+        QDir folder = prefix.dir();
+        // Only the digits follow: a longer name that begins alike is the draft of a user whose name begins alike.
+        static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9a-f]{8}"));
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            if (name.startsWith(prefix.fileName()) && digits.match(name.mid(prefix.fileName().size())).hasMatch())
+                folder.remove(name);
+    }
 }
 
 void moveFile(const QString& from, const QString& to) {
@@ -125,13 +170,13 @@ void refuseDatabase(const QString& path) {
 }
 
 void removeFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
+    const std::optional<struct stat> present = entryAt(path);
+    if (!present)
         return;
-    if (!file.permissions().testFlag(QFile::WriteOwner))
+    if (!S_ISLNK(present->st_mode) && (present->st_mode & S_IWUSR) == 0)
         throw accessFailure(path, {}, EACCES);
-    if (!file.remove())
-        throw accessFailure(path, file.errorString());
+    if (::unlink(QFile::encodeName(path)) != 0)
+        throw accessFailure(path);
 }
 
 void requireReadableFolder(const QString& path) {

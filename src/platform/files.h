@@ -10,15 +10,25 @@
 namespace velmora {
 
 QByteArray readFile(const QString& path);
+/// Reads a file that this program keeps for itself. One that is reached through a symbolic link, or that is a folder
+/// or anything but a regular file, is refused as if it were damaged.
+QByteArray readOwnFile(const QString& path);
+
+/// What a write does with a symbolic link in place of the file.
+enum class AtLink {
+    Replace, ///< the new file takes the place of the link, and what it leads to stays as it is
+    Follow,  ///< the new file takes the place of what the link leads to
+};
 
 /// Writes or replaces a file and flushes it to the disk. A kill, a power cut or a full disk leaves the old or the new
-/// file, whole.
-void replaceFile(const QString& path, const QByteArray& content);
+/// file, whole. A folder or anything but a regular file in its place is refused.
+void replaceFile(const QString& path, const QByteArray& content, AtLink atLink = AtLink::Replace);
 /// As above, where `write` makes the new file itself: under the name that it is given, where no file is yet.
-void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write);
+void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write,
+                   AtLink atLink = AtLink::Replace);
 
-/// Deletes, as far as it can, what killed calls of `replaceFile` by this user have left beside this file. The drafts
-/// of other users, which may be in progress, stay. Does not throw.
+/// Deletes, as far as it can, what killed calls of `replaceFile` by this user have left beside this file, and beside
+/// what it leads to if it is a link. The drafts of other users, which may be in progress, stay. Does not throw.
 void removeDrafts(const QString& path);
 
 /// Renames a file within one file system, in place of any file at `to`. As safe as `replaceFile`.
@@ -28,7 +38,7 @@ void moveFile(const QString& from, const QString& to);
 /// database or its journal, whichever path leads to it. Another file, or none, passes.
 void refuseDatabase(const QString& path);
 
-/// Deletes the file if there is one. A write-protected file is refused.
+/// Deletes the file if there is one; a symbolic link is deleted itself. A write-protected file is refused.
 void removeFile(const QString& path);
 
 /// Refuses a folder whose entries cannot be read, naming the cause.

@@ -1,3 +1,4 @@
+#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -5,10 +6,12 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace velmora {
 namespace {
 
-TEST(Files, ReplacingKeepsLinkAndPermissionsAndSparesTheUsersOwnFilesAndOtherUsersDrafts) {
+TEST(Files, ReplacingThroughALinkKeepsLinkAndPermissionsAndSparesTheUsersOwnFilesAndOtherUsersDrafts) {
     const QTemporaryDir folder;
     const QString file = folder.filePath("a.mdb");
     const QString link = folder.filePath("link.mdb");
@@ -23,12 +26,65 @@ TEST(Files, ReplacingKeepsLinkAndPermissionsAndSparesTheUsersOwnFilesAndOtherUse
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup);
     const QFile::Permissions permissions = QFile::permissions(file);
 
-    replaceFile(link, "new");
+    replaceFile(link, "new", AtLink::Follow);
 
     EXPECT_EQ(readFile(file), "new");
     EXPECT_EQ(QFile::permissions(file), permissions);
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                 testing::UnorderedElementsAre(othersDraft, anotherDraft, "a.mdb", "a.mdb.backup", "link.mdb"));
+}
+
+/// What another user of a shared folder may put in place of a file that the program keeps for itself.
+enum class Planted { LinkToFile, DanglingLink, Folder, Pipe };
+
+TEST(Files, AFileOfTheProgramsOwnIsNeverWrittenReadOrRemovedThroughWhatIsPlantedInItsPlace) {
+    for (const Planted planted : {Planted::LinkToFile, Planted::DanglingLink, Planted::Folder, Planted::Pipe}) {
+        SCOPED_TRACE(static_cast<int>(planted));
+        const QTemporaryDir folder;
+        const QString own = folder.filePath("VELMORA.baseline");
+        const QString victim = folder.filePath("other/VELMORA.mdb");
+        makeFolder(parentFolder(victim));
+        if (planted != Planted::DanglingLink)
+            replaceFile(victim, "another project");
+        switch (planted) {
+        case Planted::LinkToFile:
+        case Planted::DanglingLink:
+            ASSERT_TRUE(QFile::link(victim, own));
+            break;
+        case Planted::Folder:
+            makeFolder(own);
+            break;
+        case Planted::Pipe:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(own), 0600), 0);
+            break;
+        }
+        const bool link = planted == Planted::LinkToFile || planted == Planted::DanglingLink;
+
+        const std::optional<Failure> read = failureOf([&] { readOwnFile(own); });
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->reason(), Reason::NotAFile);
+
+        // A link gives way to the new file; anything else is refused.
+        const std::optional<Failure> written = failureOf([&] { replaceFile(own, "stamp"); });
+        EXPECT_EQ(!written, link);
+        if (link)
+            EXPECT_EQ(readOwnFile(own), "stamp");
+        else
+            EXPECT_EQ(written->reason(), Reason::NotAFile);
+        if (planted == Planted::DanglingLink)
+            EXPECT_FALSE(QFile::exists(victim));
+        else
+            EXPECT_EQ(readFile(victim), "another project");
+    }
+
+    // A link is removed itself.
+    const QTemporaryDir folder;
+    const QString own = folder.filePath("VELMORA.origin");
+    replaceFile(folder.filePath("kept"), "kept");
+    ASSERT_TRUE(QFile::link(folder.filePath("kept"), own));
+    removeFile(own);
+    EXPECT_FALSE(QFileInfo(own).isSymLink());
+    EXPECT_EQ(readFile(folder.filePath("kept")), "kept");
 }
 
 } // namespace
