@@ -109,8 +109,9 @@ void frmMAIN::chooseDevelopmentProject() {
 void frmMAIN::provideWorkingCopy() {
     const Box keepChanges{programName, run.text(interrupted), Icon::Question, Buttons::YesNo};
     if (workingCopy_.chooseProject(run.projectDatabase()) && run.user.ask(keepChanges) != Answer::No) {
-        workingCopy_.keepLeftover();
+        // The answer alone decides that the leftover stays, whatever fails after it.
         BOGEAENDERT = true;
+        workingCopy_.keepLeftover();
     } else {
         workingCopy_.copyFromProject();
     }

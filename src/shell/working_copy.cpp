@@ -41,9 +41,45 @@ QString baselineOf(const QString& copy) {
     return copy.chopped(QFileInfo(copy).suffix().size()) + "baseline";
 }
 
+/// The stamps kept beside a copy. None where they are missing, damaged or cannot be read: any state of the project
+/// may then hold changes of others.
+std::vector<DatabaseStamp> baselineBeside(const QString& copy) {
+    std::vector<DatabaseStamp> stamps;
+    succeeds([&] { stamps = stampsFromText(readOwnFile(baselineOf(copy))); });
+    return stamps;
+}
+
+/// Deletes the stamps kept beside a copy. A folder or the like in their place may stay: it is never read as stamps.
+void removeBaseline(const QString& copy) {
+    const QFileInfo kept(baselineOf(copy));
+    if (kept.isSymLink() || kept.isFile())
+        removeFile(kept.filePath());
+}
+
+/// Brings the stamps along with a copy that is moved, or leaves none beside it.
+void moveBaseline(const QString& from, const QString& to) {
+    const QFileInfo kept(baselineOf(from));
+    if (!kept.isSymLink() && kept.isFile()) {
+        moveFile(kept.filePath(), baselineOf(to));
+        return;
+    }
+    removeBaseline(from);
+    removeBaseline(to);
+}
+
 /// Where the project is held while this program checks and replaces it, so that no other run does meanwhile.
 QString saveLockOf(const QString& projectDatabase) {
     return parentFolder(projectDatabase) + "/." + QFileInfo(projectDatabase).fileName() + ".lock";
+}
+
+/// Takes the lock under which one run at a time checks and replaces the project. A box about it names the project.
+void lockForSaving(FileLock& saving, const QString& projectDatabase, User& user) {
+    for (auto waited = 0ms; !saving.tryLock(saveLockOf(projectDatabase), projectDatabase);
+         waited += lockRetryInterval) {
+        if (waited >= longestSave)
+            throw Failure(Error::FileAccess, projectDatabase, Reason::SavedByAnotherRun);
+        user.wait(lockRetryInterval);
+    }
 }
 
 /// A project that is gone, or that is no database, cannot be held: replacing it loses nothing that could be read.
@@ -113,15 +149,15 @@ bool WorkingCopy::chooseProject(const QString& projectDatabase) {
         throw Failure(Error::FileAccess, path());
     const QString origin = originOf(projectDatabase);
     const QString note = file(".origin");
-    const std::optional<QString> noted =
-        QFile::exists(note) ? std::optional(QString::fromUtf8(readFile(note))) : std::nullopt;
+    // A note that cannot be read tells of no other project.
+    std::optional<QString> noted;
+    succeeds([&] { noted = QString::fromUtf8(readOwnFile(note)); });
 
     if (QFile::exists(path()) && noted && noted != origin) {
         const QString shelf = shelfFor(path(), *noted);
         makeFolder(parentFolder(shelf));
         moveDatabase(path(), shelf);
-        if (QFile::exists(baselineOf(path())))
-            moveFile(baselineOf(path()), baselineOf(shelf));
+        moveBaseline(path(), shelf);
     }
     // A leftover must be offered on a full disk too, so nothing is written without need.
     if (noted != origin)
@@ -129,10 +165,7 @@ bool WorkingCopy::chooseProject(const QString& projectDatabase) {
     if (!QFile::exists(path()) && hasWorkSetAside(path(), projectDatabase)) {
         const QString shelf = shelfFor(path(), origin);
         moveDatabase(shelf, path());
-        if (QFile::exists(baselineOf(shelf)))
-            moveFile(baselineOf(shelf), baselineOf(path()));
-        else
-            removeFile(baselineOf(path()));
+        moveBaseline(shelf, path());
     }
 
     project_ = projectDatabase;
@@ -151,13 +184,12 @@ void WorkingCopy::keepLeftover() {
     // What the interrupted run began from. Where that is not known, any state of the project may hold changes of
     // others.
     if (ours_)
-        projectAsCopied_ = QFile::exists(baselineOf(path())) ? stampsFromText(readFile(baselineOf(path())))
-                                                             : std::vector<DatabaseStamp>();
+        projectAsCopied_ = baselineBeside(path());
 }
 
 void WorkingCopy::copyFromProject() {
     // Until the new one is written, a leftover has no baseline that it could be compared with.
-    removeFile(baselineOf(path()));
+    removeBaseline(path());
     // Opening the source refuses a damaged or foreign file before anything is replaced.
     Connection source;
     openProjectDatabase(source, project());
@@ -186,11 +218,7 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
     std::optional<DatabaseStamp> agreed;
     while (true) {
         FileLock saving;
-        for (auto waited = 0ms; !saving.tryLock(saveLockOf(project())); waited += lockRetryInterval) {
-            if (waited >= longestSave)
-                throw Failure(Error::FileAccess, project(), Reason::Locked);
-            user.wait(lockRetryInterval);
-        }
+        lockForSaving(saving, project(), user);
         std::optional<DatabaseHold> hold;
         holdUnlessUnreadable(hold, project());
         const DatabaseStamp latest = projectAsCopied_.empty() ? DatabaseStamp() : projectAsCopied_.back();
@@ -202,7 +230,8 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
                 both.push_back(copied);
                 keepBaseline(both);
             };
-            const DatabaseStamp saved = hold ? hold->replaceBy(copy, written) : copyDatabase(copy, project(), written);
+            const DatabaseStamp saved =
+                hold ? hold->replaceBy(copy, written) : copyDatabase(copy, project(), written, AtLink::Follow);
             projectAsCopied_ = {saved};
             keepBaseline(projectAsCopied_);
             return true;
@@ -236,7 +265,7 @@ void WorkingCopy::remove() {
         return;
     removeDatabase(path());
     ours_ = false;
-    removeFile(baselineOf(path()));
+    removeBaseline(path());
     removeFile(file(".origin"));
 }
 

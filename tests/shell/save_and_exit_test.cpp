@@ -5,7 +5,9 @@
 #include "shell/working_copy.h"
 #include "store/clsDATEN.h"
 #include "store/suite.h"
+#include "support/failing_flush.h"
 #include "support/full_disk.h"
+#include "support/turn_moment.h"
 #include "support/write_ahead_log.h"
 
 #include <QApplication>
@@ -64,6 +66,27 @@ TEST_F(Saving, AFullDiskLeavesTheProjectWholeAndTheProgramOpen) {
     EXPECT_EQ(dump(projectDatabase(), names), "NEW");
 }
 
+TEST_F(Saving, ACopyThatTheDiskCouldNotTakeReplacesNothingAndTheBoxSaysWhy) {
+    startAndChange();
+    const QByteArray before = readFile(projectDatabase());
+    {
+        // The flush of the copy while it is read back fails; the one before the rename finds nothing amiss.
+        const FailingFlush lostPages("/.VELMORA.mdb.draft-");
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(lostPages.failures(), 1);
+    }
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.messages()[0].startsWith("&Speichern: QX-Error: 75\n"));
+    EXPECT_THAT(user.messages()[0].toStdString(), testing::HasSubstr(qt_error_string(EIO).toStdString()));
+    EXPECT_EQ(readFile(projectDatabase()), before);
+    EXPECT_THAT(filesBeside(projectDatabase()), ElementsAre(".VELMORA.mdb.lock", "VELMORA.mdb"));
+    EXPECT_TRUE(window->BOGEAENDERT);
+
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(user.boxes.size(), 1);
+    EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+}
+
 TEST_F(Saving, AProjectThatAnotherProgramHoldsOpenWithAWriteAheadLogStaysAsItIsAndTheBoxSaysThatItIsLocked) {
     startAndChange();
     auto other = std::make_unique<Connection>(projectDatabase());
@@ -89,7 +112,34 @@ TEST_F(Saving, AProjectThatAnotherProgramHoldsOpenWithAWriteAheadLogStaysAsItIsA
     EXPECT_FALSE(hasWriteAheadLogMode(projectDatabase()));
 }
 
-TEST_F(Saving, AProjectThatAnotherProgramIsWritingOrAnotherRunIsSavingStaysAsItIsAndTheBoxSaysThatItIsLocked) {
+TEST_F(Saving, AProjectThatAnotherProgramTurnsBackToAWriteAheadLogBeforeTheLockKeepsThatProgramsCommits) {
+    startAndChange();
+    // Another tool has left the project with a write-ahead log, which the save takes in and turns to a rollback
+    // journal; right then another program turns it back and commits into the log, and keeps it open.
+    changeInWriteAheadLog(projectDatabase(), "SELECT 1");
+    std::optional<Connection> other;
+    const AfterTurnFromLog turnedBack(projectDatabase(), [&] {
+        other.emplace(projectDatabase());
+        other->execute("PRAGMA journal_mode=WAL");
+        other->update("E1", {{"KOM", "THEIRS"}}, {});
+    });
+    choose("mnuSPEICHERN");
+    ASSERT_TRUE(turnedBack.happened());
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(user.messages()[0].endsWith("\nDie Datei ist von einem anderen Programm gesperrt."));
+    EXPECT_EQ(dumpOf(*other, "SELECT KEN, KOM FROM E1"), "OLD|THEIRS");
+    EXPECT_TRUE(window->BOGEAENDERT);
+
+    // Once that program has let go, its commit is in the project, and the next save asks before it replaces it.
+    other.reset();
+    EXPECT_EQ(dump(projectDatabase(), "SELECT KEN, KOM FROM E1"), "OLD|THEIRS");
+    user.boxes.clear();
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(user.boxes.size(), 1);
+    EXPECT_EQ(dump(projectDatabase(), "SELECT KEN, KOM FROM E1"), "OLD|THEIRS");
+}
+
+TEST_F(Saving, AProjectThatAnotherProgramIsWritingOrAnotherRunIsSavingStaysAsItIsAndTheBoxSaysWhoHoldsIt) {
     const QString locked = "\nDie Datei ist von einem anderen Programm gesperrt.";
     startAndChange();
     // Another program is in the middle of a write, with a rollback journal; it commits afterwards.
@@ -117,7 +167,7 @@ TEST_F(Saving, AProjectThatAnotherProgramIsWritingOrAnotherRunIsSavingStaysAsItI
     ASSERT_TRUE(saving.tryLock(parentFolder(projectDatabase()) + "/.VELMORA.mdb.lock"));
     choose("mnuSPEICHERN");
     ASSERT_EQ(user.boxes.size(), 1);
-    EXPECT_TRUE(user.messages()[0].endsWith(locked));
+    EXPECT_TRUE(user.messages()[0].endsWith("\nEin anderer Lauf von VELMORA speichert gerade in das Projekt."));
     EXPECT_FALSE(user.waits.empty());
     EXPECT_EQ(dump(projectDatabase(), names), "THEIRS");
     EXPECT_TRUE(window->BOGEAENDERT);

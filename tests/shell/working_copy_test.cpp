@@ -6,6 +6,8 @@
 #include "store/suite.h"
 #include "support/full_disk.h"
 
+#include <sys/stat.h>
+
 namespace velmora {
 namespace {
 
@@ -131,6 +133,80 @@ TEST_F(Recovery, EachProjectsLeftoverWaitsForItsOwnProject) {
         choose("mnuSPEICHERN");
         EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
         EXPECT_EQ(dump(projectDatabase(project), names), records);
+    }
+}
+
+/// How a crash may leave the stamp of the project that the interrupted copy began from.
+enum class Stamp { Kept, Missing, Empty, Garbled, Folder, LinkToAnotherProject, Pipe };
+
+TEST_F(Recovery, AResumedRunAsksBeforeReplacingChangesOfOthersAndAsksAlwaysWhereItsStampIsNotKnown) {
+    chooseProject("P2");
+    const QByteArray another = readFile(projectDatabase("P2"));
+    chooseProject("P1");
+    const QString baseline = parentFolder(workingCopy()) + "/VELMORA.baseline";
+    for (const Stamp stamp : {Stamp::Kept, Stamp::Missing, Stamp::Empty, Stamp::Garbled, Stamp::Folder,
+                              Stamp::LinkToAnotherProject, Stamp::Pipe}) {
+        for (const bool othersSaved : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "stamp " << static_cast<int>(stamp) << ", others saved " << othersSaved);
+            leaveUnsaved("NEW");
+            if (othersSaved)
+                Connection(projectDatabase()).update("E1", {{"KOM", "THEIRS"}}, {});
+            switch (stamp) {
+            case Stamp::Kept:
+                break;
+            case Stamp::Missing:
+                removeFile(baseline);
+                break;
+            case Stamp::Empty:
+                replaceFile(baseline, "");
+                break;
+            case Stamp::Garbled: {
+                QByteArray garbled = readFile(baseline);
+                std::reverse(garbled.begin(), garbled.end());
+                replaceFile(baseline, garbled);
+                break;
+            }
+            case Stamp::Folder:
+                removeFile(baseline);
+                makeFolder(baseline);
+                break;
+            case Stamp::LinkToAnotherProject:
+                removeFile(baseline);
+                ASSERT_TRUE(QFile::link(projectDatabase("P2"), baseline));
+                break;
+            case Stamp::Pipe:
+                removeFile(baseline);
+                ASSERT_EQ(::mkfifo(QFile::encodeName(baseline), 0600), 0);
+                break;
+            }
+            const bool known = stamp == Stamp::Kept;
+
+            // The work is kept after Yes, with no other box.
+            user.boxes.clear();
+            ASSERT_TRUE(start());
+            EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+            EXPECT_EQ(dump(names), "SAVED;NEW");
+
+            // No keeps the project as it is, and so does Enter.
+            const bool asks = othersSaved || !known;
+            choose("mnuSPEICHERN");
+            EXPECT_EQ(user.boxes.size(), asks ? 2 : 1);
+            EXPECT_EQ(dump(projectDatabase(), names), asks ? "SAVED" : "SAVED;NEW");
+            if (asks) {
+                EXPECT_EQ(user.boxes.back().preferred, Answer::No);
+                user.answers = {Answer::Yes};
+                choose("mnuSPEICHERN");
+            }
+            EXPECT_EQ(dump(projectDatabase(), names), "SAVED;NEW");
+            choose("mnuBEENDEN");
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(readFile(projectDatabase("P2")), another);
+            // A folder or a pipe in its place is left there.
+            EXPECT_EQ(QFileInfo::exists(baseline), stamp == Stamp::Folder || stamp == Stamp::Pipe);
+            QDir().rmdir(baseline);
+            QFile::remove(baseline);
+            Connection(projectDatabase()).execute("DELETE FROM E1 WHERE KEN='NEW'");
+        }
     }
 }
 

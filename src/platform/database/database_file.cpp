@@ -5,7 +5,9 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <future>
@@ -48,6 +50,24 @@ void takeInWriteAheadLog(Connection& database) {
         throw Failure(Error::FileAccess, database.path(), Reason::Locked);
 }
 
+/// Takes a database for this connection alone, with a rollback journal. Between the turn from a write-ahead log and
+/// the lock, another program may have turned it back and committed into the log; then it is turned once more, for as
+/// long as the hold is patient.
+void holdAlone(Connection& database) {
+    const QDeadlineTimer patience(holdPatience);
+    while (true) {
+        takeInWriteAheadLog(database);
+        database.execute("BEGIN EXCLUSIVE");
+        // The first read under the lock finds out which journal the database has now.
+        database.query("PRAGMA schema_version");
+        if (database.query("PRAGMA journal_mode").at(0).at(0).toText() != "wal")
+            return;
+        database.execute("ROLLBACK");
+        if (patience.hasExpired())
+            throw Failure(Error::FileAccess, database.path(), Reason::Locked);
+    }
+}
+
 /// Brings a closed database whole into its own file: it takes back the unfinished transaction of a killed writer,
 /// and it takes in the changes of a write-ahead log, which it gives up for a rollback journal.
 void settle(const QString& path) {
@@ -65,9 +85,11 @@ void settle(const QString& path) {
 }
 
 /// What a killed writer has left beside a database that is gone, or whole without it, must not reach the next one.
+/// These are the companions of the name itself: a link that the name is is replaced or removed, and what it leads to
+/// keeps its own.
 void removeCompanions(const QString& path) {
     for (const char* ending : companions)
-        removeFile(companionOf(path, ending));
+        removeFile(path + ending);
 }
 
 /// The size of the change time at the end of an identity, which a rename alone sets anew.
@@ -112,7 +134,7 @@ QByteArray fingerprintOf(QIODevice& content) {
 }
 
 /// Writes the copy page by page and reads it back once for its fingerprint, so that the database is never held
-/// in memory whole.
+/// in memory whole. A link at `to` is replaced.
 DatabaseStamp writeCopy(Connection& from, const QString& to, const std::function<void(const DatabaseStamp&)>& written) {
     removeCompanions(to);
     DatabaseStamp stamp;
@@ -123,10 +145,14 @@ DatabaseStamp writeCopy(Connection& from, const QString& to, const std::function
         QFile copy(draft);
         if (!copy.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw Failure(Error::FileAccess, draft + " (" + copy.errorString() + ')');
-        // The disk takes the copy while it is read back; the flush before the rename then finds little left to do.
-        const auto flushed = std::async(std::launch::async, [handle = copy.handle()] { ::fsync(handle); });
+        // The disk takes the copy while it is read back. The system tells of pages that it could not write only once,
+        // so this flush decides: the one before the rename may find nothing amiss.
+        auto flushed =
+            std::async(std::launch::async, [handle = copy.handle()] { return ::fsync(handle) == 0 ? 0 : errno; });
         stamp = {identityOf(copy), fingerprintOf(copy)};
         sound.get();
+        if (const int error = flushed.get())
+            throw Failure(Error::FileAccess, to + " (" + qt_error_string(error) + ')', reasonOfSystemError(error));
         if (written)
             written(stamp);
     });
@@ -165,9 +191,12 @@ std::vector<DatabaseStamp> stampsFromText(const QByteArray& text) {
 }
 
 DatabaseStamp copyDatabase(Connection& from, const QString& to,
-                           const std::function<void(const DatabaseStamp&)>& written) {
-    settle(to);
-    return writeCopy(from, to, written);
+                           const std::function<void(const DatabaseStamp&)>& written, AtLink atLink) {
+    const QString placed = atLink == AtLink::Follow ? behindLink(to) : to;
+    // A link that is replaced leaves what it leads to alone.
+    if (!QFileInfo(placed).isSymLink())
+        settle(placed);
+    return writeCopy(from, placed, written);
 }
 
 void moveDatabase(const QString& from, const QString& to) {
@@ -180,11 +209,9 @@ void moveDatabase(const QString& from, const QString& to) {
 }
 
 void removeDatabase(const QString& path) {
-    QStringList files{path};
+    removeFile(path);
     for (const char* ending : companions)
-        files << companionOf(path, ending);
-    for (const QString& file : files)
-        removeFile(file);
+        removeFile(path + ending);
 }
 
 void compactDatabase(const QString& path, const QString& scratch) {
@@ -201,8 +228,7 @@ DatabaseHold::DatabaseHold(const QString& path, Kind kind) : file_(path) {
     try {
         connection_.openUnchecked(path, holdPatience);
         if (kind == Exclusive) {
-            takeInWriteAheadLog(connection_);
-            connection_.execute("BEGIN EXCLUSIVE");
+            holdAlone(connection_);
         } else {
             connection_.execute("BEGIN");
             connection_.query("PRAGMA schema_version");
@@ -233,8 +259,12 @@ DatabaseStamp DatabaseHold::stamp(const DatabaseStamp& known) {
 }
 
 DatabaseStamp DatabaseHold::replaceBy(Connection& from, const std::function<void(const DatabaseStamp&)>& written) {
-    // The hold has taken in any write-ahead log and undone any unfinished transaction.
-    const DatabaseStamp stamp = writeCopy(from, file_.fileName(), written);
+    // The hold has taken in any write-ahead log and undone any unfinished transaction. A log that holds commits all
+    // the same is another program's, and is never deleted.
+    const QString path = behindLink(file_.fileName());
+    if (QFileInfo(path + "-wal").size() > 0)
+        throw Failure(Error::FileAccess, file_.fileName(), Reason::Locked);
+    const DatabaseStamp stamp = writeCopy(from, path, written);
     connection_.close();
     return stamp;
 }

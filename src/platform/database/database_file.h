@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/connection.h"
+#include "platform/files.h"
 
 #include <QFile>
 
@@ -31,12 +32,13 @@ std::vector<DatabaseStamp> stampsFromText(const QByteArray& text);
 /// The copy has a rollback journal. `written` learns that stamp before the copy takes the place of `to`; only the
 /// change time in its identity is not yet that of the copy in place.
 DatabaseStamp copyDatabase(Connection& from, const QString& to,
-                           const std::function<void(const DatabaseStamp&)>& written = {});
+                           const std::function<void(const DatabaseStamp&)>& written = {},
+                           AtLink atLink = AtLink::Replace);
 
 /// Renames a closed database within one file system. The changes of a write-ahead log go into the file first.
 void moveDatabase(const QString& from, const QString& to);
 
-/// Deletes a closed database, if there is one, and its journal.
+/// Deletes a closed database, if there is one, and its journal; a link is deleted itself.
 void removeDatabase(const QString& path);
 
 /// Keeps every other connection, of this process or another, from committing to a database while it lives, and a
