@@ -5,7 +5,13 @@
 #include "platform/files.h"
 #include "support/write_ahead_log.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -48,6 +54,9 @@ protected:
         ASSERT_TRUE(answerUnlessEnded(program, question, key));
         ASSERT_TRUE(awaitIdleUnlessEnded(program));
     }
+
+    /// The stamp that the tester's run keeps beside its working copy.
+    QString stampFile() const { return parentFolder(workingCopy()) + "/VELMORA.baseline"; }
 
     /// Quits without saving, which leaves the project as it is.
     void quitWithoutSaving(QProcess& program) {
@@ -181,6 +190,105 @@ TEST_F(SharedProject, AProjectThatAnotherProgramIsWritingIsNotReplacedAndThatPro
     ASSERT_NO_FATAL_FAILURE(saveAnswering(program, no));
     EXPECT_TRUE(stateOf(projectDatabase()).content.contains(comment));
     quitWithoutSaving(program);
+}
+
+TEST_F(SharedProject, AStampThatIsALinkIsReplacedAndWhatItLeadsToStaysAsItIs) {
+    // Another project, and a text of the user's own.
+    const QString otherProject = root + "/PROJEKTE/ANDERES/VELMORA.mdb";
+    ASSERT_TRUE(QDir().mkpath(parentFolder(otherProject)));
+    ASSERT_TRUE(QFile::copy(projectDatabase(), otherProject));
+    const QString text = home() + "/Notizen.txt";
+    replaceFile(text, "Eine Notiz\n");
+    QProcess& program = startWith({});
+
+    int change = 0;
+    for (const QString& target : {otherProject, text}) {
+        SCOPED_TRACE(target.toStdString());
+        const QByteArray before = readFile(target);
+        ASSERT_NO_FATAL_FAILURE(writeComment(program, "Stand " + QString::number(++change)));
+        QFile::remove(stampFile());
+        ASSERT_TRUE(QFile::link(target, stampFile()));
+
+        press("alt+d s s Return");
+        int boxes = 0;
+        ASSERT_TRUE(finishCommand(program, &boxes));
+        EXPECT_EQ(boxes, 0);
+        EXPECT_EQ(stateOf(projectDatabase()).content, stateOf(workingCopy()).content);
+        EXPECT_EQ(readFile(target), before);
+        EXPECT_FALSE(QFileInfo(stampFile()).isSymLink());
+    }
+    // The stamp that took the link's place is the one that the next save compares with: no question.
+    ASSERT_NO_FATAL_FAILURE(writeComment(program, "Stand 3"));
+    press("alt+d b");
+    ASSERT_TRUE(answerUnlessEnded(program, "Beenden"));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Stand 3"));
+}
+
+TEST_F(SharedProject, AfterACrashAStampThatCannotBeReadKeepsTheWorkAndFileSaveAsks) {
+    QProcess& first = startWith({});
+    calculateAndClose(first);
+    const DatabaseState ours = stateOf(workingCopy());
+    killNow(first);
+    ASSERT_TRUE(QFile::remove(stampFile()));
+    ASSERT_TRUE(QDir().mkdir(stampFile()));
+
+    // Ja keeps the work, and no other box follows.
+    QProcess& resumed = start(root + "/KARVEST", {"--start"});
+    ASSERT_TRUE(answerUnlessEnded(resumed, "VELMORA"));
+    ASSERT_TRUE(awaitUnlessEnded(resumed, "the main window",
+                                 [&] { return activeWindow() == mainWindow || activeWindow() == "VELMORA"; }));
+    ASSERT_EQ(activeWindow(), mainWindow) << "a second box at the start";
+    awaitIdle();
+    EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
+
+    // Whether others have saved meanwhile is not known, so File/Save asks; Yes puts the work into the project.
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(resumed, yes));
+    EXPECT_EQ(stateOf(projectDatabase()).content, ours.content);
+    press("alt+d b");
+    EXPECT_EQ(awaitEnd(resumed), EXIT_SUCCESS);
+}
+
+TEST_F(SharedProject, TwoAccountsThatShareTheProjectFolderBothSaveAtFileSaveAndAtQuit) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second account needs root to be run as";
+    // A folder that all may write, as a group shares it, and files made with the common umask.
+    const mode_t umask = ::umask(022);
+    const auto restoring = qScopeGuard([&] { ::umask(umask); });
+    EXPECT_EQ(run("chmod", {"-R", "a+rwX", home()}), "");
+    for (QString folder = parentFolder(home()); folder != QDir::tempPath(); folder = parentFolder(folder))
+        QFile(folder).setPermissions(QFile(folder).permissions() | QFile::ExeOther);
+
+    // The first account saves, and so makes the lock file.
+    QProcess& first = startWith({});
+    ASSERT_NO_FATAL_FAILURE(writeComment(first, "Vom ersten Konto"));
+    press("alt+d s s Return");
+    ASSERT_TRUE(finishCommand(first));
+    press("alt+d b");
+    EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
+    const QString lock = parentFolder(projectDatabase()) + "/.VELMORA.mdb.lock";
+    ASSERT_TRUE(QFileInfo(lock).isFile());
+
+    // The second one saves after it, at File/Save and at Quit, without a box.
+    QProcess& second =
+        start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", root + "/KARVEST", "--start"});
+    awaitWindowOf(second, mainWindow);
+    awaitIdle();
+    ASSERT_NO_FATAL_FAILURE(writeComment(second, "Vom zweiten Konto"));
+    press("alt+d s s Return");
+    int boxes = 0;
+    ASSERT_TRUE(finishCommand(second, &boxes));
+    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Vom zweiten Konto"));
+
+    // A lock file that only its maker may write, as earlier runs have left it, is taken all the same.
+    ASSERT_TRUE(QFile(lock).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_NO_FATAL_FAILURE(writeComment(second, "Beim Beenden"));
+    press("alt+d b");
+    ASSERT_TRUE(answerUnlessEnded(second, "Beenden"));
+    EXPECT_FALSE(awaitUnlessEnded(second, "the end of the run", [&] { return activeWindow() == "VELMORA"; }))
+        << "a box at the save at Quit";
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Beim Beenden"));
 }
 
 } // namespace
