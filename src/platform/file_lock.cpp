@@ -53,7 +53,7 @@ bool FileLock::tryLock(const QString& path, const QString& guarded) {
     };
     const int handle = openLockFile(QFile::encodeName(path), parentFolder(path));
     if (handle < 0)
-        throw failure(errno == ELOOP ? 0 : errno);
+        throw failure(errno == ELOOP || errno == EISDIR ? 0 : errno);
     struct stat status {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
