@@ -1,4 +1,5 @@
 #include "platform/failure.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -63,6 +64,13 @@ TEST(Files, AFileOfTheProgramsOwnIsNeverWrittenReadOrRemovedThroughWhatIsPlanted
         const std::optional<Failure> read = failureOf([&] { readOwnFile(own); });
         ASSERT_TRUE(read);
         EXPECT_EQ(read->reason(), Reason::NotAFile);
+
+        // No lock is taken through it, and none is made where a dangling link leads.
+        FileLock lock;
+        const std::optional<Failure> locked = failureOf([&] { lock.tryLock(own, victim); });
+        ASSERT_TRUE(locked);
+        EXPECT_EQ(locked->reason(), Reason::NotAFile);
+        EXPECT_TRUE(locked->description().contains(victim));
 
         // A link gives way to the new file; anything else is refused.
         const std::optional<Failure> written = failureOf([&] { replaceFile(own, "stamp"); });
