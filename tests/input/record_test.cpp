@@ -338,6 +338,8 @@ TEST(InputRecord, HoldsChangesExactlyWhereTheSaveWouldStoreAnotherValueInBothLan
         {GA, "25,00001", 25.00001f},
         {EH, "-12345,68", -12345.68f},
         {EH, "-12345,670", -12345.67f},
+        {EH, "-12345,674", -12345.67f},
+        {V, "500,00001 ", 500},
         {V, "500x", std::nullopt},
     };
     for (const char* locale : {"de_DE", "en_US"}) {
