@@ -129,7 +129,8 @@ public:
     QWidget* openOverlay() const;
     /// Writes a cell that is still being edited. False when its value is refused: the overlay then stays open.
     bool commitEdit();
-    /// The text of a cell, or of the overlay in which it is being edited.
+    /// The text of a cell. A cell that is still being edited has the text that its commit would write: a number by
+    /// its column's pattern, and a text that the commit refuses as it was typed.
     QString enteredText(int row, int column) const;
     /// Closes the overlay without writing its text, for commands that replace the whole table.
     void discardEdit();

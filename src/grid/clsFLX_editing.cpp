@@ -110,7 +110,13 @@ void clsFLX::openEditor(int code) {
 
 QString clsFLX::enteredText(int row, int column) const {
     QWidget* overlay = openOverlay();
-    return overlay && edited_ == Cell{row, column} ? lineOf(*overlay).text() : grid().text(row, column);
+    if (!overlay || edited_ != Cell{row, column})
+        return grid().text(row, column);
+    // As `accepts` decides, without its box.
+    const QString text = lineOf(*overlay).text();
+    const std::optional<ValueRule> rule = ruleOf(column, true);
+    const bool accepted = text.isEmpty() || !rule || !complaintAbout(text, *rule, Language::German);
+    return accepted ? formatted(text, column) : text;
 }
 
 bool clsFLX::commitEdit() {

@@ -29,9 +29,12 @@ public:
     void OEFFNEN(RecordId AKTID);
     /// Whether the reading of this record ended early, so that the form lacks some of its values.
     bool holdsOnlyPartOf(RecordId id) const { return partlyRead_ == id; }
-    /// Whether the form holds input that differs from what it was read or saved with, or, for a new record, from what
-    /// it started with. A cell that is still being edited counts.
+    /// Whether the form holds input that the save would store otherwise than what it was read or saved with, or, for a
+    /// new record, than what it started with. A cell that is still being edited counts.
     bool holdsChanges() { return entered() != stored_; }
+
+    /// What the save would store of one control: a field's value, or a grid column's cells.
+    using Entry = std::vector<Value>;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,8 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// The values of the record as the form holds them, one for each column that the save writes.
-    QStringList entered();
+    /// The record as the save would store it, one entry for each column that it writes.
+    std::vector<Entry> entered();
     /// Refresh of one tab.
     void AKTUALISIEREN(input::Tab tab);
     /// True when the key was the form's own.
@@ -75,7 +78,7 @@ private:
     bool busy_ = false;
     std::optional<RecordId> partlyRead_;
     /// What `entered` gave when the form was last read or saved, or when it started.
-    QStringList stored_;
+    std::vector<Entry> stored_;
     /// Receives the controls' signals. It goes before the controls do, which still signal as they go.
     QObject receiver_;
 };

@@ -16,19 +16,24 @@ namespace {
 struct Binding {
     std::function<bool()> save;
     std::function<bool()> load;
-    /// What the control holds, as it compares with what it held before: equal where the same would be stored.
-    std::function<QString()> entered;
+    /// What the save would store of the control, as it compares with what it would have stored before.
+    std::function<mdiEINGABE::Entry()> entered;
 };
 
-/// A number by its value, and any other text without the blanks around it.
-QString comparable(const QString& text) {
-    const std::optional<double> number = parseTypedNumber(text);
-    return number ? QString::number(*number) : text.trimmed();
+/// A text as the save would store it into the column: a number as the column holds it, in its precision. A text that
+/// the save refuses, or that a user may have meant otherwise, such as "1.000" under a decimal comma, stands for itself.
+Value storable(clsDATEN& table, const char* column, const QString& text) {
+    // Blanks alone are an empty value, as in the save.
+    const QString given = text.trimmed().isEmpty() ? QString() : text;
+    Value stored;
+    if (succeeds([&] { stored = table.asStored(column, given); }) && (!stored.isNumber() || parseTypedNumber(given)))
+        return stored;
+    return given.trimmed();
 }
 
 Binding text(clsDATEN& table, const char* column, QLineEdit& box) {
     return {[&, column] { return table.DFTT(column, box); }, [&, column] { return table.DTFT(column, box); },
-            [&] { return comparable(box.text()); }};
+            [&, column] { return mdiEINGABE::Entry{storable(table, column, box.text())}; }};
 }
 
 /// The record is usable without its comment, so the load goes on when that cannot be read.
@@ -42,12 +47,12 @@ Binding comment(clsDATEN& table, const char* column, QLineEdit& box) {
 }
 
 Binding mark(clsDATEN& table, const char* column) {
-    return {[&, column] { return table.DVTB(column, true); }, [] { return true; }, [] { return QString(); }};
+    return {[&, column] { return table.DVTB(column, true); }, [] { return true; }, [] { return mdiEINGABE::Entry(); }};
 }
 
 Binding list(clsDATEN& table, const char* column, QComboBox& box) {
     return {[&, column] { return table.DFTML(column, box); }, [&, column] { return table.DTFML(column, box); },
-            [&] { return QString::number(box.currentIndex()); }};
+            [&] { return mdiEINGABE::Entry{box.currentIndex()}; }};
 }
 
 /// With none of its buttons on, a group has no code to store, and the stored one stays.
@@ -62,7 +67,7 @@ Binding options(clsDATEN& table, const char* column, OptionGroup& group) {
                     group.choose(code);
                 return read;
             },
-            [&] { return QString::number(group.checkedId()); }};
+            [&] { return mdiEINGABE::Entry{group.checkedId()}; }};
 }
 
 /// A cell that is still being edited counts with the text in its overlay, which a save writes first.
@@ -70,13 +75,13 @@ Binding gridColumn(clsDATEN& table, GridPanel& grid, int number) {
     const char* column = grid.model.columns.at(number).stored;
     return {[&, column, number] { return table.DFTF(column, grid.msgFLX, number, grid.model.rowsOnSave); },
             [&, column, number] { return table.DTFF(column, grid.msgFLX, number, grid.model.rowsOnLoad); },
-            [&, number] {
-                if (grid.msgFLX.isEmptyTable())
-                    return QString("no rows");
-                QStringList cells;
-                for (int row = GridControl::fixedRows; row < grid.msgFLX.rows(); ++row)
-                    cells << comparable(grid.table.enteredText(row, number));
-                return cells.join('\t');
+            [&, column, number] {
+                // The empty-table state has no rows to store.
+                mdiEINGABE::Entry cells;
+                if (!grid.msgFLX.isEmptyTable())
+                    for (int row = GridControl::fixedRows; row < grid.msgFLX.rows(); ++row)
+                        cells.push_back(storable(table, column, grid.table.enteredText(row, number).trimmed()));
+                return cells;
             }};
 }
 
@@ -152,10 +157,10 @@ void mdiEINGABE::OEFFNEN(RecordId AKTID) {
     stored_ = entered();
 }
 
-QStringList mdiEINGABE::entered() {
-    QStringList values;
+std::vector<mdiEINGABE::Entry> mdiEINGABE::entered() {
+    std::vector<Entry> values;
     for (const Binding& binding : bindingsOf(sheet_, tables_))
-        values << binding.entered();
+        values.push_back(binding.entered());
     return values;
 }
 

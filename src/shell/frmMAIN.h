@@ -80,9 +80,13 @@ private:
     void buildMenus();
 
     // frmMAIN_start.cpp
+    /// False when the program has to end at once. Cancel in `guard` leaves the rest to the caller.
     bool joinSuite(Guard& guard);
     void chooseDevelopmentProject();
     void provideWorkingCopy();
+    /// Ends a start that was cancelled, or that has no working copy to work on, as the close box ends a run: the frame
+    /// program offers the projects again. A copy that an interrupted run has left stays for a later start. False.
+    bool abandonStart();
 
     // frmMAIN_save.cpp
     /// True when the project database has been replaced.
@@ -141,8 +145,9 @@ private:
     const QString programFolder_;
     WorkingCopy workingCopy_;
     std::unique_ptr<Document> document_;
-    Connection cnnX_A_;     ///< the suite database; closed in development mode
-    bool BORAHMEN_ = false; ///< the exit starts the frame program
+    Connection cnnX_A_;              ///< the suite database; closed in development mode
+    bool BORAHMEN_ = false;          ///< the exit starts the frame program
+    bool runningProgramSet_ = false; ///< the user's row in the suite database names this program
     bool ended_ = false;
     bool recordInTransit_ = false; ///< the input form is reading or saving its record
 };

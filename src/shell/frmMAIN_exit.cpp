@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -71,7 +73,7 @@ void frmMAIN::Unload(bool keepWorkingCopy) {
         workspace.unload(*workspace.windows().back());
 
     Guard guard(run.user, programName, prefix::error);
-    if (cnnX_A_.isOpen())
+    if (std::exchange(runningProgramSet_, false))
         guard.step([&] { setRunningProgram(cnnX_A_, BENUTZER(), frameProgramName); });
     for (Connection* connection : {&cnnX_A_, &run.cnnX_V, &run.cnnX})
         connection->close();

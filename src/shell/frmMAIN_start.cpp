@@ -38,6 +38,7 @@ bool refuse(const RunContext& run, const Bilingual& reason, const QString& subje
 bool frmMAIN::startUp() {
     setWarningBeep(false);
     run.developmentMode = isDevelopmentMode(programFolder_);
+    // Cancel in a failure box ends the start wherever it comes, as a working copy that cannot be made does.
     Guard guard(run.user, programName, prefix::error);
 
     // The lock comes first, so that a second run leaves the user's row in the suite database alone as well.
@@ -56,24 +57,29 @@ bool frmMAIN::startUp() {
         stbMAIN.setInfo(InfoPanel::Project, run.PROJEKT, run.BEARBEITER);
         stbMAIN.setInfo(InfoPanel::Program, programName, programTitle);
     });
-    // Without a working copy nothing can be done: the run ends as at the close box, and the frame program offers the
-    // projects again.
     Guard opening(run.user, programName, [&](const Failure& failure) {
         return QString(prefix::error) + QString::number(failure.number()) + '\n' + run.text(unopened).arg(run.PROJEKT) +
                '\n' + failure.description();
     });
-    if (!guard.cancelled() &&
-        !(opening.step([&] { provideWorkingCopy(); }) && opening.step([&] { workingCopy_.open(run.cnnX); }))) {
-        // An interrupted run's copy that cannot be opened is kept for a later start, but nothing is saved of it.
-        const bool leftover = std::exchange(BOGEAENDERT, false);
-        QueryUnload(Closer::CloseBox);
-        Unload(leftover);
-        return false;
-    }
+    if (guard.cancelled() ||
+        !(opening.step([&] { provideWorkingCopy(); }) && opening.step([&] { workingCopy_.open(run.cnnX); })))
+        return abandonStart();
     guard.step([&] { DATENSATZANZEIGE(); });
+    if (guard.cancelled())
+        return abandonStart();
     showMaximised(*this);
     guard.step([&] { startScreen(); });
+    if (guard.cancelled())
+        return abandonStart();
     return true;
+}
+
+bool frmMAIN::abandonStart() {
+    // An interrupted run's copy is kept for a later start, but nothing is saved of it.
+    const bool leftover = std::exchange(BOGEAENDERT, false);
+    QueryUnload(Closer::CloseBox);
+    Unload(leftover);
+    return false;
 }
 
 bool frmMAIN::joinSuite(Guard& guard) {
@@ -86,7 +92,7 @@ bool frmMAIN::joinSuite(Guard& guard) {
     if (!row)
         return refuse(run, notFromFrame);
 
-    guard.step([&] { setRunningProgram(cnnX_A_, BENUTZER(), programName); });
+    runningProgramSet_ = guard.step([&] { setRunningProgram(cnnX_A_, BENUTZER(), programName); });
     if (guard.cancelled())
         return true;
     run.PROJEKTSPFAD = row->PROJEKTSPFAD;

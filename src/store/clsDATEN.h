@@ -55,6 +55,9 @@ public:
     /// The name last given to `EMDB`.
     const QString& EMDB() const { return siblingName_; }
 
+    /// The value as a write stores it into the column `SPV`. Throws where the write would fail.
+    Value asStored(const QString& SPV, const Value& value) { return connection().converted(ETABELLE, SPV, value); }
+
     /// The rows under the key context and the index values, with `SPV` as first column. Throws on failure.
     RecordSet DT(const QString& SPV, const Indexes& SPI = {});
 

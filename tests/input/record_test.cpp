@@ -311,5 +311,62 @@ TEST(InputRecord, HoldsChangesOnlyWhereWhatItWouldStoreDiffersFromWhatItWasReadW
     EXPECT_FALSE(f.form->holdsChanges());
 }
 
+TEST(InputRecord, HoldsChangesExactlyWhereTheSaveWouldStoreAnotherValueInBothLanguages) {
+    // V, γ and a horizontal earth pressure as stored before, in columns of single precision.
+    ExampleRecord pile = examplePile();
+    pile.input.loads.V = 500;
+    pile.input.body.GA = 25;
+    pile.input.earth.leftActive[0].above.horizontal = -12345.67f;
+    const struct Place {
+        const char* field; ///< none for the first cell of eₕ on the left, active side
+        const char* stored;
+    } V{"txtV", "SELECT V FROM E3"}, GA{"txtGA", "SELECT GA FROM E2"},
+        EH{nullptr, "SELECT EH FROM E5 WHERE K=10 AND I1=0 AND OUE=0"};
+    const struct {
+        Place place;
+        const char* typed; ///< with a decimal comma, which is a point in English
+        /// What the column holds after the save: the single nearest to the typed number. Singles near 500 lie 2⁻¹⁵
+        /// (0,0000305) apart, so that 500,00001 is stored as 500. None where the save refuses the text.
+        std::optional<float> saved;
+    } cases[]{
+        {V, "500,0001", 500.0001f},
+        {V, "500,00003", 500.00003f},
+        {V, "500,00001", 500},
+        {V, "500,0", 500},
+        {V, "500 ", 500},
+        {V, "0500", 500},
+        {GA, "25,00001", 25.00001f},
+        {EH, "-12345,68", -12345.68f},
+        {EH, "-12345,670", -12345.67f},
+        {EH, "-12345,674", -12345.67f},
+        {V, "500,00001 ", 500},
+        {V, "500x", std::nullopt},
+    };
+    for (const char* locale : {"de_DE", "en_US"}) {
+        for (const auto& [place, typed, saved] : cases) {
+            FormRun f(locale);
+            const QString text = QString(typed).replace(",", f.run.DEZIMALPUNKT);
+            SCOPED_TRACE(testing::Message()
+                         << locale << ' ' << (place.field ? place.field : "eh") << ' ' << text.toStdString());
+            const RecordId id = add(f, pile);
+            const auto stored = [&] { return f.db.query(place.stored).at(0).at(0).toDouble(); };
+            const double before = stored();
+            f.open(id);
+            ASSERT_FALSE(f.form->holdsChanges());
+            if (place.field) {
+                f.enter(place.field, text);
+            } else {
+                f.clickCell(1, {GridControl::fixedRows, 3});
+                f.type(text);
+            }
+            EXPECT_EQ(f.form->holdsChanges(), saved != before);
+
+            ASSERT_EQ(f.form->OK(id), saved.has_value());
+            EXPECT_EQ(stored(), saved.value_or(before));
+            EXPECT_EQ(f.form->holdsChanges(), !saved);
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -1,6 +1,6 @@
 // The installed program closed by the desktop while its input form holds what the user has typed.
 
-#include "program/installed_program.h"
+#include "program/faulty_run.h"
 
 namespace velmora {
 namespace {
@@ -99,6 +99,54 @@ TEST_F(ClosingWithInput, ARefusedValueKeepsTheProgramAndTheFormWithTheBoxThatSay
     press("Return");
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_EQ(saved(), savedRecord);
+}
+
+/// The example project with V = 500 kN in its marked record "PFAHL".
+class ClosingWithAChangedRecord : public FaultyRun {
+protected:
+    ClosingWithAChangedRecord() { setLoad(500); }
+
+    void setLoad(double V) {
+        Connection(projectDatabase())
+            .execute("UPDATE E3 SET V=" + QString::number(V) + " WHERE ID=(SELECT ID FROM E1 WHERE KEN='PFAHL')");
+    }
+    double storedLoad() {
+        Connection project(projectDatabase());
+        return project.query("SELECT V FROM E3 JOIN E1 USING (ID) WHERE KEN='PFAHL'").at(0).at(0).toDouble();
+    }
+};
+
+TEST_F(ClosingWithAChangedRecord, AChangePastTheSixthDigitIsAskedForAndTheDefaultAnswersSaveIt) {
+    // V is stored with single precision: as the single nearest to the typed 500,0001.
+    const double typed = 500.0001f;
+    for (const bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Alt+F4");
+        setLoad(500);
+        QProcess& program = startWith({});
+        press("alt+d Down Return");
+        awaitWindow("Datei/Öffnen");
+        press("Return");
+        ASSERT_TRUE(awaitIdleUnlessEnded(program));
+        // The field V on the tab of the loads.
+        press("ctrl+Tab");
+        click({456, 173});
+        press("ctrl+a");
+        type("500,0001");
+        if (closeBox)
+            click({1271, 9});
+        else
+            press("alt+F4");
+
+        // The record, whether to overwrite it, the project: each answered with Return.
+        for (const char* box : {"Beenden", "OK", "Beenden"})
+            EXPECT_TRUE(answerUnlessEnded(program, box)) << box;
+        EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+        EXPECT_EQ(storedLoad(), typed) << QString::number(storedLoad(), 'g', 17).toStdString();
+
+        awaitWindow(frameWindow);
+        press("alt+e");
+        await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
+    }
 }
 
 } // namespace

@@ -153,6 +153,39 @@ TEST_F(Refusals, AStartThatCannotMakeItsWorkingCopyEndsAfterOneBoxAndLeadsBackTo
     }
 }
 
+TEST_F(Refusals, ADamagedDefaultsDatabaseEndsTheStartAtCancelAndIsPassedAtOk) {
+    const QString defaults = root + "/VORGABE.mdb";
+    const QByteArray sound = readFile(defaults);
+    replaceFile(defaults, sound.left(sound.size() / 2));
+    const QByteArray suite = readFile(root + "/ARCHIV.mdb");
+
+    // Cancel: the projects again, and nothing written.
+    QProcess& cancelled = launchWith({}, false);
+    EXPECT_TRUE(answerUnlessEnded(cancelled, "VELMORA", "Escape"));
+    QString window;
+    await("a window after the box", [&] {
+        window = activeWindow();
+        return window == frameWindow || window == mainWindow;
+    });
+    ASSERT_EQ(window, QString(frameWindow)) << "no main window";
+    awaitEnd(cancelled);
+    EXPECT_FALSE(QFile::exists(workingCopy()));
+    EXPECT_EQ(readFile(root + "/ARCHIV.mdb"), suite);
+    press("alt+e");
+    await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
+
+    // OK: the project, which works as ever.
+    QProcess& passed = launchWith({}, false);
+    EXPECT_TRUE(answerUnlessEnded(passed, "VELMORA"));
+    awaitWindowOf(passed, mainWindow);
+    awaitIdle();
+    calculateAndClose(passed);
+    press("alt+d b");
+    EXPECT_TRUE(answerUnlessEnded(passed, "Beenden", "alt+n"));
+    EXPECT_EQ(awaitEnd(passed), EXIT_SUCCESS);
+    EXPECT_FALSE(QFile::exists(workingCopy()));
+}
+
 TEST_F(Refusals, ExportImportTakesNoRecordOfAProjectWhoseListIsNotShown) {
     // Beside the example: the same records under other names, and a project whose list fails at its last record.
     for (const auto& [project, prefix, broken] : {std::tuple("ANDERE", "A", false), std::tuple("KAPUTT", "K", true)}) {

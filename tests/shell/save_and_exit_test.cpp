@@ -356,14 +356,7 @@ TEST_F(Saving, AFailedCompactionKeepsTheCopyAndReopensIt) {
 
 class Exit : public Saving {
 protected:
-    Exit() {
-        replaceFile(root + "/KARVEST", "#!/bin/sh\ntouch started\n");
-        QFile::setPermissions(root + "/KARVEST", QFile::ReadOwner | QFile::ExeOwner);
-    }
-
-    bool frameProgramRan(bool expected) const {
-        return QTest::qWaitFor([&] { return QFile::exists(root + "/started"); }, expected ? 10'000 : 100);
-    }
+    Exit() { provideFrameProgram(); }
     QString runningProgram() const { return dump(suiteDatabaseIn(root), "SELECT PROG FROM ADMIN"); }
 };
 

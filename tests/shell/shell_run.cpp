@@ -1,5 +1,6 @@
 #include "shell/shell_run.h"
 
+#include "platform/files.h"
 #include "store/record_io.h"
 #include "store/suite.h"
 
@@ -96,6 +97,15 @@ const char* ShellRun::trapDiagramSettings() {
     db().execute("CREATE TABLE trap (ID PRIMARY KEY, other REFERENCES trap DEFERRABLE INITIALLY DEFERRED)");
     db().execute("CREATE TRIGGER spring AFTER INSERT ON G0 BEGIN INSERT INTO trap VALUES (NULL, 1); END");
     return "spring";
+}
+
+void ShellRun::provideFrameProgram() const {
+    replaceFile(root + "/KARVEST", "#!/bin/sh\ntouch started\n");
+    QFile::setPermissions(root + "/KARVEST", QFile::ReadOwner | QFile::ExeOwner);
+}
+
+bool ShellRun::frameProgramRan(bool expected) const {
+    return QTest::qWaitFor([&] { return QFile::exists(root + "/started"); }, expected ? 10'000 : 100);
 }
 
 QStringList ShellRun::visiblePanels() const {

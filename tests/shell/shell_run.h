@@ -40,6 +40,10 @@ protected:
     /// Makes the pages fail as they store their diagram settings, so that a command that loads them and is cancelled
     /// leaves them hidden. Gives the trap's name.
     const char* trapDiagramSettings();
+    /// Puts in place of the frame program one that only leaves a file behind, so that `frameProgramRan` sees it.
+    void provideFrameProgram() const;
+    /// Waits for that program where it is `expected`, and otherwise looks only briefly.
+    bool frameProgramRan(bool expected) const;
     /// The texts of the visible command panels.
     QStringList visiblePanels() const;
 

@@ -104,21 +104,109 @@ TEST_F(StartUp, ReportsMissingSuiteDatabasesAndThenRefuses) {
     EXPECT_TRUE(user.messages().back().contains("Rahmenprogramm"));
 }
 
-TEST_F(StartUp, AfterCancelTheWindowOpensAndLeavesAnEarlierRunsCopyAlone) {
+/// A step of the start that fails, after a run that was killed with unsaved work in its copy.
+struct FailingStep {
+    const char* name;
+    /// Makes the step fail. Given the installation's folder and the killed run's copy.
+    void (*spoil)(const QString& root, const QString& copy);
+    /// The step comes after the question whether to go on with that copy, which is answered Yes.
+    bool afterTheCopy;
+};
+
+void damage(const QString& database) {
+    const QByteArray sound = readFile(database);
+    replaceFile(database, sound.left(sound.size() / 2));
+}
+
+class CancelledStart : public StartUp, public testing::WithParamInterface<FailingStep> {};
+
+TEST_P(CancelledStart, EndsTheRunLeadsBackToTheProjectsAndKeepsAnEarlierRunsCopy) {
+    provideFrameProgram();
     start();
     db().insert("E1", {{"ID", 1}, {"KEN", "UNSAVED"}});
-    removeFile(defaultsDatabaseIn(root));
-    user.answers = {Answer::Cancel};
+    kill();
+    GetParam().spoil(root, workingCopy());
+    const QByteArray suite = readFile(suiteDatabaseIn(root));
+    if (GetParam().afterTheCopy)
+        user.answers = {Answer::Yes, Answer::Cancel};
+    else
+        user.answers = {Answer::Cancel};
 
-    ASSERT_TRUE(start());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(user.boxes.size(), 1);
-    for (const char* command : {"mnuSPEICHERN", "mnuKOMPRIMIEREN", "mnuBEENDEN"})
-        choose(command);
-
+    EXPECT_FALSE(start());
+    EXPECT_THAT(user.answers, IsEmpty());
+    ASSERT_EQ(user.boxes.size(), GetParam().afterTheCopy ? 2 : 1);
+    EXPECT_TRUE(user.boxes.back().text.startsWith("QX-Error: ")) << user.messages().back().toStdString();
     EXPECT_TRUE(ended);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(frameProgramRan(true));
     EXPECT_EQ(dump(workingCopy(), "SELECT KEN FROM E1"), "UNSAVED");
     EXPECT_EQ(dump(projectDatabase(), "SELECT KEN FROM E1"), "");
+    // What the start had written into the suite database it hands back; before that, it has written nothing.
+    if (GetParam().afterTheCopy)
+        EXPECT_EQ(runningProgram(), "KARVEST");
+    else
+        EXPECT_EQ(readFile(suiteDatabaseIn(root)), suite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CancelledStart,
+    testing::Values(
+        FailingStep{"RunLock",
+                    [](const QString&, const QString& copy) {
+                        const QString lock = parentFolder(copy) + "/VELMORA.running";
+                        removeFile(lock);
+                        makeFolder(lock);
+                    },
+                    false},
+        FailingStep{"SuiteDatabase", [](const QString& root, const QString&) { damage(suiteDatabaseIn(root)); }, false},
+        FailingStep{"DefaultsDatabase", [](const QString& root, const QString&) { damage(defaultsDatabaseIn(root)); },
+                    false},
+        FailingStep{
+            "UsersRow",
+            [](const QString& root, const QString&) { Connection(suiteDatabaseIn(root)).execute("DROP TABLE ADMIN"); },
+            false},
+        FailingStep{"RunningProgram",
+                    [](const QString& root, const QString&) {
+                        Connection(suiteDatabaseIn(root))
+                            .execute(
+                                "CREATE TRIGGER kept BEFORE UPDATE ON ADMIN BEGIN SELECT RAISE(ABORT, 'kept'); END");
+                    },
+                    false},
+        FailingStep{
+            "MarkedRecords",
+            [](const QString&, const QString& copy) { Connection(copy).execute("ALTER TABLE E1 DROP COLUMN AKT"); },
+            true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(StartUp, AFreshCopyWhoseMarkedRecordsCannotBeReadGoesAtCancelAndStaysAtOk) {
+    Connection(projectDatabase()).execute("ALTER TABLE E1 DROP COLUMN AKT");
+    const QByteArray project = readFile(projectDatabase());
+    user.answers = {Answer::Cancel};
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(QFile::exists(workingCopy()));
+    EXPECT_EQ(readFile(projectDatabase()), project);
+
+    user.answers = {Answer::Ok};
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(db().isOpen());
+    EXPECT_EQ(user.boxes.size(), 2);
+}
+
+TEST_F(StartUp, OkAtADamagedDefaultsDatabaseGoesOnWithTheProject) {
+    damage(defaultsDatabaseIn(root));
+    addToProject({"W1", "Achse 3", {}});
+    user.answers = {Answer::Ok};
+    ASSERT_TRUE(start());
+    EXPECT_EQ(user.boxes.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(runningProgram(), "VELMORA");
+    EXPECT_EQ(panel(6), "W1|Achse 3");
+    choose("mnuBEENDEN");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(runningProgram(), "KARVEST");
+    EXPECT_FALSE(QFile::exists(workingCopy()));
 }
 
 TEST_F(StartUp, DevelopmentModeNeedsNoSuiteAndWritesNothingToIt) {

@@ -215,6 +215,10 @@ Connection::State& Connection::state() {
     return *state_;
 }
 
+Value Connection::converted(const QString& table, const QString& column, const Value& value) {
+    return state().typeOf(table, column).convert(value);
+}
+
 std::vector<Row> Connection::query(const QString& sql, const std::vector<Value>& parameters) {
     std::vector<Row> rows;
     state().run(sql, parameters, [&](const Statement& statement) {

@@ -82,6 +82,8 @@ public:
     /// These two return the number of rows concerned.
     int update(const QString& table, const Fields& values, const Fields& where);
     int remove(const QString& table, const Fields& where);
+    /// The value as `insert` and `update` write it into that column. Throws where they would.
+    Value converted(const QString& table, const QString& column, const Value& value);
 
     /// The names of all tables, in the order in which they were created.
     std::vector<QString> tables();

@@ -67,7 +67,7 @@ void RecordSet::keep(Row& row, const Fields& values) {
     for (const Field& field : values)
         for (std::size_t column = 0; column < row.size(); ++column)
             if (selection_.columns[column] == field.column)
-                row[column] = connection_.state().typeOf(selection_.table, field.column).convert(field.value);
+                row[column] = connection_.converted(selection_.table, field.column, field.value);
 }
 
 } // namespace velmora
