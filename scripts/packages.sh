@@ -6,7 +6,7 @@ build_packages=(
     libsqlite3-dev
     fonts-liberation
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox x11-utils)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox x11-utils xclip)
 check_packages=(clang-format clang-tidy git)
 # scripts/fuzz builds with clang and links libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
