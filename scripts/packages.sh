@@ -6,7 +6,7 @@ build_packages=(
     libsqlite3-dev
     fonts-liberation
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox x11-utils)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox x11-utils xclip)
 check_packages=(clang-format clang-tidy git)
 # scripts/fuzz builds with clang and links libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
@@ -28,6 +28,10 @@ install_missing() {
         echo "There is no sudo here. Please run as root: apt-get install ${missing[*]}" >&2
         return 1
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if ! "${as_root[@]}" apt-get update -qq ||
+        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+        # sudo's own error, of a user who may not use it for one, does not say what to do instead.
+        ((EUID == 0)) || echo "Could not install through sudo. Please run as root: apt-get install ${missing[*]}" >&2
+        return 1
+    fi
 }

@@ -76,6 +76,9 @@ Bilingual meaning(Reason reason) {
     case Reason::Database:
         return {"Sie ist eine Datenbank und wird nicht überschrieben.",
                 "It is a database, which is never overwritten."};
+    case Reason::Unreadable:
+        return {"Sie kann nicht gelesen werden und wird daher nicht überschrieben.",
+                "It cannot be read, so it is not overwritten."};
     case Reason::None:
         break;
     }

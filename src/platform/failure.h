@@ -34,7 +34,17 @@ enum class Error {
 };
 
 /// Why the system could not read or write, where it says so, or why the program will not write.
-enum class Reason { None, DiskFull, NoPermission, NoReadPermission, Locked, SavedByAnotherRun, NotAFile, Database };
+enum class Reason {
+    None,
+    DiskFull,
+    NoPermission,
+    NoReadPermission,
+    Locked,
+    SavedByAnotherRun,
+    NotAFile,
+    Database,
+    Unreadable
+};
 
 /// The reason that an error number of the system stands for, if any.
 Reason reasonOfSystemError(int error);

@@ -161,10 +161,24 @@ void refuseDatabase(const QString& path) {
     // The heads of a database, of its write-ahead log (either byte order) and of its rollback journal.
     static const QByteArray heads[]{QByteArrayLiteral("SQLite format 3\0"), QByteArray::fromHex("377f0682"),
                                     QByteArray::fromHex("377f0683"), QByteArray::fromHex("d9d505f920a163d7")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file whose head cannot be read may be a database all the same. Not blocked by a pipe in its place.
+    const int handle = ::open(QFile::encodeName(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        struct stat entry {};
+        if (::stat(QFile::encodeName(path), &entry) == 0)
+            throw Failure(Error::FileExists, path, Reason::Unreadable);
         return;
-    const QByteArray head = file.read(16);
+    }
+    const auto closing = qScopeGuard([&] { ::close(handle); });
+    // Only a regular file can be a database.
+    struct stat entry {};
+    if (::fstat(handle, &entry) != 0 || !S_ISREG(entry.st_mode))
+        return;
+    QByteArray head(16, '\0');
+    const ssize_t size = ::read(handle, head.data(), head.size());
+    if (size < 0)
+        throw Failure(Error::FileExists, path, Reason::Unreadable);
+    head.truncate(size);
     if (std::ranges::any_of(heads, [&](const QByteArray& known) { return head.startsWith(known); }))
         throw Failure(Error::FileExists, path, Reason::Database);
 }

@@ -35,7 +35,8 @@ void removeDrafts(const QString& path);
 void moveFile(const QString& from, const QString& to);
 
 /// Refuses to let an output such as a print or a picture take the place of a database: a file that holds an SQLite
-/// database or its journal, whichever path leads to it. Another file, or none, passes.
+/// database or its journal, whichever path leads to it, or a file there whose head cannot be read, which may be one.
+/// Another file, or none, passes.
 void refuseDatabase(const QString& path);
 
 /// Deletes the file if there is one; a symbolic link is deleted itself. A write-protected file is refused.

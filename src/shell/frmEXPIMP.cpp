@@ -23,6 +23,8 @@ constexpr Bilingual unsavedWork{"Projekt %1 hat ungespeicherte Änderungen aus e
                                 "Bitte öffnen Sie es vor dem Export und speichern oder verwerfen Sie die Änderungen.",
                                 "Project %1 has unsaved changes from an interrupted run!\n"
                                 "Please open it and save or discard the changes before you export to it."};
+constexpr Bilingual unreadableList{"Die Liste des Projekts %1 kann nicht gelesen werden.",
+                                   "The list of project %1 cannot be read."};
 /// The item data of a record list: the record's key. The item of an empty list has none.
 constexpr int keyRole = Qt::UserRole;
 
@@ -30,6 +32,11 @@ Guard plainGuard(User& user, const QString& title) {
     Guard guard(user, title, prefix::error);
     guard.showIcon(Icon::None);
     return guard;
+}
+
+/// The name under which the caption shows the project in a folder.
+QString projectNameIn(const QString& folder) {
+    return QFileInfo(QDir(folder).dirName()).completeBaseName();
 }
 
 /// Fills a list with the records of a project. A record that cannot be read leaves the list as it was, so that it
@@ -124,7 +131,7 @@ void frmEXPIMP::build() {
     connect(cmdEXP_, &QPushButton::clicked, this, &frmEXPIMP::cmdEXP_Click);
     connect(cmdIMP, &QPushButton::clicked, this, [this] {
         if (cnnEXP_)
-            exchange(*cnnEXP_, *lstEXP_, run_.cnnX, *lstIMP_);
+            exchange(*cnnEXP_, *lstEXP_, run_.cnnX, *lstIMP_, run_.PROJEKT);
     });
 }
 
@@ -132,17 +139,35 @@ void frmEXPIMP::load() {
     const Hourglass hourglass;
     Guard guard = plainGuard(run_.user, programName);
     guard.step([&] { drvEXP_->addItems(drives(run_.projectFolder())); });
-    guard.step([&] { showFolder(run_.PROJEKTSPFAD); });
-    guard.step([&] { LISTEFUELLEN(run_.cnnX, *lstIMP_); });
+    if (guard.cancelled() || !showFolder(run_.PROJEKTSPFAD, programName))
+        return;
+    readList(programName, run_.PROJEKT, [&] { LISTEFUELLEN(run_.cnnX, *lstIMP_); });
+}
+
+bool frmEXPIMP::readList(const QString& title, const QString& project, const std::function<void()>& read) {
+    Guard guard(run_.user, title, [&](const Failure& failure) {
+        return failureText(prefix::error, failure) + '\n' + run_.text(unreadableList).arg(project);
+    });
+    guard.showIcon(Icon::None);
+    guard.step(read);
+    return !guard.cancelled();
 }
 
 void frmEXPIMP::dirEXP_Change(const QString& folder) {
-    plainGuard(run_.user, dialogTitle).step([&] { showFolder(folder); });
+    showFolder(folder, dialogTitle);
 }
 
-void frmEXPIMP::showFolder(const QString& folder) {
-    dirEXP_->setPath(folder);
-    lstEXP_->clear();
+bool frmEXPIMP::showFolder(const QString& folder, const QString& title) {
+    Guard guard = plainGuard(run_.user, title);
+    if (!guard.step([&] {
+            dirEXP_->setPath(folder);
+            lstEXP_->clear();
+        }))
+        return !guard.cancelled();
+    return readList(title, projectNameIn(folder), [&] { openProject(folder); });
+}
+
+void frmEXPIMP::openProject(const QString& folder) {
     const QFileInfo candidate(folder + '/' + programName + ".mdb");
     if (!candidate.exists() || candidate == QFileInfo(workingCopy_))
         return;
@@ -153,7 +178,8 @@ void frmEXPIMP::showFolder(const QString& folder) {
     openProjectDatabase(*external, candidate.filePath());
     LISTEFUELLEN(*external, *lstEXP_);
     cnnEXP_ = std::move(external);
-    setCaption(fraEXP_, run_.text({"Projekt ", "Project "}) + QFileInfo(QDir(folder).dirName()).completeBaseName());
+    external_ = projectNameIn(folder);
+    setCaption(fraEXP_, run_.text({"Projekt ", "Project "}) + external_);
     cmdEXP_->setEnabled(true);
 }
 
@@ -161,14 +187,15 @@ void frmEXPIMP::cmdEXP_Click() {
     if (hasWorkSetAside(workingCopy_, cnnEXP_->path()))
         run_.user.warn(dialogTitle, run_.text(unsavedWork).arg(QDir(parentFolder(cnnEXP_->path())).dirName()));
     else
-        exchange(run_.cnnX, *lstIMP_, *cnnEXP_, *lstEXP_);
+        exchange(run_.cnnX, *lstIMP_, *cnnEXP_, *lstEXP_, external_);
 }
 
-void frmEXPIMP::exchange(Connection& source, const QListWidget& from, Connection& target, QListWidget& to) {
+void frmEXPIMP::exchange(Connection& source, const QListWidget& from, Connection& target, QListWidget& to,
+                         const QString& targetName) {
     if (from.selectedItems().isEmpty())
         return;
     UEBERTRAGEN(source, from, target);
-    plainGuard(run_.user, dialogTitle).step([&] { LISTEFUELLEN(target, to); });
+    readList(dialogTitle, targetName, [&] { LISTEFUELLEN(target, to); });
 }
 
 void frmEXPIMP::UEBERTRAGEN(Connection& source, const QListWidget& list, Connection& target) {

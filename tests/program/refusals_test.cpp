@@ -214,7 +214,6 @@ TEST_F(Refusals, ExportImportTakesNoRecordOfAProjectWhoseListIsNotShown) {
     press("Escape");
     ASSERT_TRUE(finishCommand(program));
     EXPECT_EQ(stateOf(workingCopy()).content, before.content);
-    killNow(program);
 }
 
 /// The installed programs, run by a user without privileges, for whom permissions hold: the tester, or, where the
@@ -230,11 +229,49 @@ protected:
             QFile(folder).setPermissions(QFile(folder).permissions() | QFile::ExeOther);
     }
 
-    QProcess& startFrame() {
-        if (!asRoot)
-            return start(root + "/KARVEST");
-        return start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", root + "/KARVEST"});
+    /// A program and its arguments, as that user runs them.
+    QStringList asUser(const QString& program, const QStringList& arguments = {}) const {
+        const QStringList command = QStringList(program) + arguments;
+        return asRoot ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command : command;
     }
+    QProcess& startFrame(const QStringList& arguments = {}) {
+        const QStringList command = asUser(root + "/KARVEST", arguments);
+        return start(command.first(), command.mid(1));
+    }
+    QString runAsUser(const QString& program, const QStringList& arguments) {
+        const QStringList command = asUser(program, arguments);
+        return run(command.first(), command.mid(1));
+    }
+    /// Makes a file that the tests have written that user's.
+    void hand(const QString& file) {
+        if (asRoot) {
+            EXPECT_EQ(run("chown", {"65534:65534", file}), "");
+        }
+    }
+
+    /// The X window, rather than its title, which the print dialog, its question and its boxes share.
+    QString activeWindowId() { return run("xdotool", {"getactivewindow"}); }
+
+    /// The text of the box that has the keys, as the mouse selects it: from the start of its first line, right of
+    /// the icon, to past its end.
+    QString boxText() {
+        const QString box = activeWindowId();
+        run("xdotool", {"mousemove", "--window", box, "66", "18", "mousedown", "1"});
+        run("xdotool", {"mousemove", "--window", box, "2000", "2000", "mouseup", "1"});
+        return run("xclip", {"-out", "-selection", "primary"});
+    }
+    /// Answers the box that has the keys with Return, until it has gone.
+    void closeBox() {
+        const QString box = activeWindowId();
+        await("the end of the box", [&] {
+            if (activeWindowId() != box)
+                return true;
+            press("Return");
+            return false;
+        });
+    }
+    /// The command panel "Kopie", the third from the right end of the status bar.
+    static QPoint copyPanel(QSize screen) { return {screen.width() - 2 - 2 * 89 - 87 / 2, screen.height() - 14}; }
 
     const bool asRoot = ::geteuid() == 0;
 };
@@ -254,6 +291,93 @@ TEST_F(Unprivileged, AProjectsFolderThatCannotBeReadIsReported) {
     awaitWindowOf(second, frameWindow);
     press("alt+e");
     EXPECT_EQ(awaitEnd(second), EXIT_SUCCESS);
+}
+
+/// A database that its owner may write but not read cannot be told from any other file: no print and no screen copy
+/// takes its place, and the box says why.
+TEST_F(Unprivileged, NoOutputWritesOverADatabaseThatItCannotRead) {
+    const QString database = home() + "/Ablage.mdb";
+    const QString picture = root + "/PROJEKTE/BEISPIEL/JPG/Ablage.bmp";
+    Connection::create(database, "CREATE TABLE T (X)");
+    Connection(database).execute("INSERT INTO T VALUES ('kept')");
+    const QByteArray before = readFile(database);
+    const auto makeUnreadableCopy = [&](const QString& file) {
+        replaceFile(file, before);
+        hand(file);
+        ASSERT_TRUE(QFile(file).setPermissions(QFile::WriteOwner));
+    };
+    makeUnreadableCopy(database);
+    // The box of the refusal, and none of a failed print.
+    struct Wording {
+        QString exists, reason;
+    };
+    const Wording german{"Die Datei gibt es schon: ",
+                         "Sie kann nicht gelesen werden und wird daher nicht überschrieben."};
+    const Wording english{"The file exists already: ", "It cannot be read, so it is not overwritten."};
+    const auto refusal = [](const QString& file, const Wording& words) {
+        return testing::AllOf(testing::HasSubstr((": 58\n" + words.exists + file + '\n' + words.reason).toStdString()),
+                              testing::Not(testing::HasSubstr(": 482\n")));
+    };
+
+    // Through the print dialog, whose own question whether to overwrite the file is answered Ja.
+    QProcess& program = startFrame({"--start"});
+    awaitWindowOf(program, mainWindow);
+    awaitIdle();
+    // The start has made the example project, which that user's screen copies go into.
+    makeFolder(parentFolder(picture));
+    hand(parentFolder(picture));
+    makeUnreadableCopy(picture);
+    press("alt+a e");
+    awaitIdle();
+    press("ctrl+p");
+    awaitWindow(printDialog);
+    const QString dialog = activeWindowId();
+    press("alt+d ctrl+a");
+    type(database);
+    // The first Return may only close the list of names that the file name completes to.
+    QString question;
+    await("the question whether to overwrite the file", [&] {
+        question = activeWindowId();
+        if (question != dialog)
+            return activeWindow() == printDialog;
+        press("Return");
+        return false;
+    });
+    await("the box after the question", [&] {
+        const QString box = activeWindowId();
+        if (box != question)
+            return box != dialog && !QStringList{"", mainWindow}.contains(activeWindow());
+        press("alt+j");
+        return false;
+    });
+    EXPECT_THAT(boxText().toStdString(), refusal(database, german));
+    closeBox();
+    awaitIdle();
+
+    // Through the screen copy, named after the unreadable file.
+    click(copyPanel(screen().size()));
+    awaitWindow("KOPIE");
+    press("ctrl+a");
+    type("Ablage");
+    press("Return");
+    await("the box after the name", [&] { return activeWindow() == "Kopie"; });
+    EXPECT_THAT(boxText().toStdString(), refusal(picture, german));
+    closeBox();
+    awaitIdle();
+
+    // Through the headless print of a calculated project.
+    const QString project = home() + "/Druck.mdb";
+    replaceFile(project, readFile(root + "/PROJEKTE/BEISPIEL/VELMORA.mdb"));
+    hand(project);
+    runAsUser(HEADLESS_PROGRAM, {"calculate", project});
+    EXPECT_THAT(runAsUser(HEADLESS_PROGRAM, {"print", project, database}).toStdString(), refusal(database, german));
+    environment.insert("LANG", "en_US.UTF-8");
+    EXPECT_THAT(runAsUser(HEADLESS_PROGRAM, {"print", project, database}).toStdString(), refusal(database, english));
+
+    for (const QString& file : {database, picture}) {
+        ASSERT_TRUE(QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_EQ(readFile(file), before) << file.toStdString();
+    }
 }
 
 } // namespace

@@ -200,6 +200,8 @@ TEST_F(ExportImport, AProjectWhoseListFailsPartWayOffersNoneOfItsRecordsAndKeeps
     goTo("TE0000.00");
     goTo("Z");
     ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.messages()[0], "Export/Import: QX-Error: 94\nEin benötigter Wert fehlt\n"
+                                  "Die Liste des Projekts Z kann nicht gelesen werden.");
     EXPECT_EQ(caption(), "Projekt TE0000");
     EXPECT_THAT(items("lstEXP"), IsEmpty());
 
@@ -216,8 +218,18 @@ TEST_F(ExportImport, AProjectWhoseListFailsPartWayOffersNoneOfItsRecordsAndKeeps
     other.insert("E1", {{"KEN", "Y"}});
     clickItem("lstIMP", "C");
     press("cmdEXP");
-    EXPECT_EQ(user.boxes.size(), 2u);
+    ASSERT_EQ(user.boxes.size(), 2u);
+    EXPECT_THAT(user.messages()[1].toStdString(),
+                testing::EndsWith("\nDie Liste des Projekts TE0000 kann nicht gelesen werden."));
     EXPECT_THAT(items("lstEXP"), ElementsAre("B ()", "X ()"));
+
+    // And the list of the open project, after an import.
+    db.insert("E1", {{"KEN", "Z"}});
+    clickItem("lstEXP", "X");
+    press("cmdIMP");
+    ASSERT_EQ(user.boxes.size(), 3u);
+    EXPECT_THAT(user.messages()[2].toStdString(),
+                testing::EndsWith("\nDie Liste des Projekts P1 kann nicht gelesen werden."));
 }
 
 TEST_F(ExportImport, DrivesAndFoldersCanBeChosenWithKeys) {
@@ -239,6 +251,7 @@ TEST_F(ExportImport, AFailedLoadIsReportedAndTheDialogOpensInTheRunsLanguage) {
     open();
     ASSERT_EQ(user.boxes.size(), 1u);
     EXPECT_EQ(user.boxes[0].title, "VELMORA");
+    EXPECT_THAT(user.boxes[0].text.toStdString(), testing::EndsWith("\nThe list of project P1 cannot be read."));
     EXPECT_EQ(caption(), "External Project");
     goTo("TE0000.00");
     EXPECT_EQ(caption(), "Project TE0000");

@@ -1,5 +1,6 @@
 #include "shell/shell_run.h"
 
+#include "platform/gui/application.h"
 #include "platform/gui/help_viewer.h"
 #include "shell/frmINFO.h"
 #include "support/program_folder.h"
@@ -7,7 +8,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTranslator>
 
 namespace velmora {
 namespace {
@@ -19,6 +25,31 @@ using HelpMenu = ShellRun;
 QString shownHelp(const QWidget& owner) {
     const auto* text = owner.findChild<QTextBrowser*>();
     return text && text->isVisible() ? text->toPlainText() : QString();
+}
+
+/// The characters of `text` that `font` itself has no glyph for, whatever another font on this desktop may have.
+QString missingIn(const QFont& font, const QString& text) {
+    const QRawFont face = QRawFont::fromFont(font);
+    QString missing;
+    for (const char32_t character : text.toUcs4()) {
+        const QString shown = QString::fromUcs4(&character, 1);
+        if (QChar::isPrint(character) && !QChar::isSpace(character) && !face.supportsCharacter(character) &&
+            !missing.contains(shown))
+            missing += shown;
+    }
+    return missing;
+}
+
+/// What each piece of the topic shown lacks in its font, with the family of that font.
+QString missingInTopic(const QTextDocument& topic) {
+    QString missing;
+    for (QTextBlock block = topic.begin(); block.isValid(); block = block.next())
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QFont font = piece.fragment().charFormat().font().resolve(topic.defaultFont());
+            if (const QString lacking = missingIn(font, piece.fragment().text()); !lacking.isEmpty())
+                missing += lacking + " (" + QRawFont::fromFont(font).familyName() + ") ";
+        }
+    return missing;
 }
 
 TEST_F(HelpMenu, AnEntryIsEnabledWhileItsFileExists) {
@@ -79,6 +110,32 @@ TEST(HelpViewer, TheCompactionTopicOpensOverAModalBoxInBothLanguages) {
                                             {Language::English, "Saving and compacting\n"}}) {
         showHelp(owner, "?/Hilfe", guide, language, 34);
         EXPECT_TRUE(shownHelp(box).startsWith(heading)) << shownHelp(box).toStdString();
+    }
+}
+
+/// The help uses no character that it depends on another font for: a desktop may have no other.
+TEST(HelpViewer, ShowsEveryCharacterOfEveryTopicInItsOwnFont) {
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(usual);
+        qDeleteAll(qApp->findChildren<QTranslator*>());
+    });
+    setUpApplication(*qApp);
+    QWidget owner;
+    for (const Language language : {Language::German, Language::English}) {
+        showHelp(owner, "?/Hilfe", guide, language);
+        const auto& viewer = *owner.findChild<QDialog*>("cdlHILFE");
+        auto& list = *viewer.findChild<QListWidget*>();
+        const auto& text = *viewer.findChild<QTextBrowser*>();
+        ASSERT_GT(list.count(), 1);
+        for (int row = 0; row < list.count(); ++row) {
+            list.setCurrentRow(row);
+            SCOPED_TRACE(list.item(row)->text().toStdString());
+            EXPECT_EQ(missingIn(list.font(), list.item(row)->text()), "");
+            EXPECT_EQ(missingInTopic(*text.document()), "");
+            // Nor is a tag that marks a subscript shown as text.
+            EXPECT_FALSE(text.toPlainText().contains(QRegularExpression("</?[a-z]+>")));
+        }
     }
 }
 
