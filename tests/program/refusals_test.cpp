@@ -270,6 +270,18 @@ protected:
             return false;
         });
     }
+    /// Repeats `action` now and then until the window shows, since a key or a click may be lost on a busy machine. One
+    /// that comes while the window is open goes to that window, which ignores it.
+    void openBy(const std::function<void()>& action, const QString& window) {
+        int checks = 0;
+        await("the window " + window, [&] {
+            if (activeWindow() == window)
+                return true;
+            if (checks++ % 50 == 0)
+                action();
+            return false;
+        });
+    }
     /// The command panel "Kopie", the third from the right end of the status bar.
     static QPoint copyPanel(QSize screen) { return {screen.width() - 2 - 2 * 89 - 87 / 2, screen.height() - 14}; }
 
@@ -329,8 +341,7 @@ TEST_F(Unprivileged, NoOutputWritesOverADatabaseThatItCannotRead) {
     makeUnreadableCopy(picture);
     press("alt+a e");
     awaitIdle();
-    press("ctrl+p");
-    awaitWindow(printDialog);
+    openBy([&] { press("ctrl+p"); }, printDialog);
     const QString dialog = activeWindowId();
     press("alt+d ctrl+a");
     type(database);
@@ -355,8 +366,7 @@ TEST_F(Unprivileged, NoOutputWritesOverADatabaseThatItCannotRead) {
     awaitIdle();
 
     // Through the screen copy, named after the unreadable file.
-    click(copyPanel(screen().size()));
-    awaitWindow("KOPIE");
+    openBy([&] { click(copyPanel(screen().size())); }, "KOPIE");
     press("ctrl+a");
     type("Ablage");
     press("Return");
