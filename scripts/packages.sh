@@ -5,6 +5,8 @@ build_packages=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libsqlite3-dev
     fonts-liberation
+    # The subscripts and Greek letters of window titles, which the desktop draws in fonts of its own choice.
+    fonts-dejavu-core
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox x11-utils xclip)
 check_packages=(clang-format clang-tidy git)

@@ -4,6 +4,10 @@
 #include "platform/gui/printer.h"
 #include "support/gui/geometry.h"
 
+#include <QFontDatabase>
+#include <QRawFont>
+
+#include <algorithm>
 #include <random>
 
 namespace velmora {
@@ -64,6 +68,26 @@ TEST(Markup, PlainTextSpellsThePiecesInUnicode) {
     };
     for (const auto& [text, plain] : cases)
         EXPECT_EQ(plainText(QString(text)), QString(plain)) << text;
+}
+
+// Window titles, which the desktop draws in fonts of its own choice, spell the markup so.
+TEST(Markup, EveryCharacterOfThePlainSpellingIsInAnInstalledFont) {
+    QString printable;
+    for (char16_t code = u'!'; code <= u'~'; ++code)
+        printable += QChar(code);
+    QString plain;
+    for (const char* markup : {"t", "h", "g", "gt", "gh"})
+        plain += plainText(QString("{%1,%2}").arg(markup).arg(printable.size()) + printable);
+
+    std::vector<QRawFont> installed;
+    for (const QString& family : QFontDatabase::families())
+        installed.push_back(QRawFont::fromFont(QFont(family)));
+    ASSERT_FALSE(installed.empty());
+    QString missing;
+    for (const QChar character : plain)
+        if (std::ranges::none_of(installed, [&](const QRawFont& font) { return font.supportsCharacter(character); }))
+            missing += character;
+    EXPECT_EQ(missing, "");
 }
 
 class MarkedText : public testing::Test {
