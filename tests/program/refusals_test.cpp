@@ -205,6 +205,9 @@ TEST_F(Unprivileged, AProjectsFolderThatCannotBeReadIsReported) {
 
     const QString projects = root + "/PROJEKTE";
     ASSERT_TRUE(QFile(projects).setPermissions({}));
+    // The folder can be removed with the test's temporary folder again, also by a user other than root.
+    const auto readable =
+        qScopeGuard([&] { QFile(projects).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     QProcess& second = startFrame();
     await("a window", [&] { return !focusedWindow().isEmpty(); });
     EXPECT_EQ(activeWindow(), "Karvesto") << "the box before the project window";
