@@ -161,7 +161,11 @@ Effect Desktop::leaving() {
 }
 
 Effect Desktop::leaving(const QString& window) {
-    return {"the window " + window + " to lose the focus", [this, window] { return focusedWindow() != window; }};
+    // For a moment between two windows none may have the focus: then the window has gone once it is off the screen.
+    return {"the window " + window + " to lose the focus", [this, window] {
+                const QString focused = focusedWindow();
+                return focused.isEmpty() ? !run("xwininfo", {"-id", window}).contains("IsViewable") : focused != window;
+            }};
 }
 
 Effect Desktop::ending(QProcess& program) {
