@@ -76,15 +76,13 @@ TEST_F(BoxTitles, ABoxIsWideEnoughForItsWholeTitleAsTheWindowManagerDrawsIt) {
         return frame;
     };
 
-    press("alt+d Down Return");
-    awaitWindow("Datei/Öffnen");
-    press("Return");
+    press("alt+d Down Return", showing("Datei/Öffnen"));
+    press("Return", leaving());
     ASSERT_TRUE(awaitIdleUnlessEnded(program));
     // From the record's name past its comment to the tabs, and on to the left side's earth pressures.
     press("Tab Tab Right Right Right");
     // Past the active pressures' grid and its four buttons to the records offered, the first of which is taken over.
-    press("Tab Tab Tab Tab Tab Tab Down Tab space");
-    awaitWindow(title);
+    press("Tab Tab Tab Tab Tab Tab Down Tab space", showing(title));
     const Frame box = frameOf(run("xdotool", {"getactivewindow"}).trimmed());
     ASSERT_GT(box.top, 0);
     int inBox = 0;

@@ -15,7 +15,7 @@ protected:
     }
 
     /// As the window manager does at Alt+F4, and at its close box: it asks the window to close.
-    void closeMainWindow() { press("alt+F4"); }
+    void closeMainWindow() { press("alt+F4", showing("Beenden")); }
 
     /// Waits for a box of that title other than the window `other`, and gives its window.
     QString awaitBox(const QString& title, const QString& other = {}) {
@@ -40,11 +40,11 @@ TEST_F(ClosingWithInput, YesSavesTheRecordAndThenAsksForTheProject) {
     QProcess& program = openLastProject();
     typeRecord("0,5");
     // The close box in the top right corner of the main window, which fills the screen.
-    click({1271, 9});
+    click({1271, 9}, showing("Beenden"));
     const QString record = awaitBox("Beenden");
-    press("Return");
+    press("Return", leaving(record));
     awaitBox("Beenden", record);
-    press("Return");
+    press("Return", ending(program));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     awaitWindow(frameWindow);
     EXPECT_EQ(saved(), savedRecord);
@@ -55,7 +55,7 @@ TEST_F(ClosingWithInput, NoDropsTheInputAndEnds) {
     typeRecord("0,5");
     closeMainWindow();
     awaitBox("Beenden");
-    press("Tab space");
+    press("Tab space", ending(program));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_EQ(saved(), "");
 }
@@ -65,7 +65,7 @@ TEST_F(ClosingWithInput, CancelKeepsTheProgramAndTheFormWithItsInput) {
     typeRecord("0,5");
     closeMainWindow();
     awaitBox("Beenden");
-    press("Escape");
+    press("Escape", showing(mainWindow));
     awaitWindowOf(program, mainWindow);
 
     // What the form holds is saved as ever.
@@ -74,7 +74,7 @@ TEST_F(ClosingWithInput, CancelKeepsTheProgramAndTheFormWithItsInput) {
     press("alt+d s s Return");
     awaitIdle();
     EXPECT_EQ(saved(), savedRecord);
-    press("alt+d b");
+    press("alt+d b", ending(program));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
 }
 
@@ -83,9 +83,8 @@ TEST_F(ClosingWithInput, ARefusedValueKeepsTheProgramAndTheFormWithTheBoxThatSay
     typeRecord("x");
     closeMainWindow();
     awaitBox("Beenden");
-    press("Return");
-    awaitWindow("Pfahlbreite");
-    press("Return");
+    press("Return", showing("Pfahlbreite"));
+    press("Return", showing(mainWindow));
     awaitWindowOf(program, mainWindow);
     EXPECT_EQ(saved(), "");
 
@@ -94,9 +93,9 @@ TEST_F(ClosingWithInput, ARefusedValueKeepsTheProgramAndTheFormWithTheBoxThatSay
     type("0,5");
     press("ctrl+s");
     awaitIdle();
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(program)));
     awaitBox("Beenden");
-    press("Return");
+    press("Return", ending(program));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_EQ(saved(), savedRecord);
 }

@@ -41,7 +41,7 @@ Counter counterOf(const QTemporaryDir& folder) {
 FaultyRun::FaultyRun() {
     // The first start makes the example project, and shows whether the fault library can be loaded at all.
     QProcess& first = startWith({});
-    press("alt+d b");
+    press("alt+d b", ending(first));
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
     installedProject_ = readFile(projectDatabase());
 }
@@ -119,11 +119,22 @@ bool FaultyRun::awaitWindowUnlessEnded(QProcess& program, const QString& title) 
 }
 
 bool FaultyRun::awaitIdleUnlessEnded(QProcess& program) {
-    const bool alive = awaitUnlessEnded(program, "the end of the command", [&] {
-        press("alt+question i");
-        return activeWindow() == info;
-    });
-    return alive && answerUnlessEnded(program, info) && awaitWindowUnlessEnded(program, mainWindow);
+    Effect knock = either(showing(info), ending(program));
+    knock.sends = asOftenAsItTakes;
+    press("alt+question i", knock);
+    return answerUnlessEnded(program, info) && awaitWindowUnlessEnded(program, mainWindow);
+}
+
+Effect FaultyRun::knocking(QProcess& program) {
+    // Any box that comes ends the knocking: the info box, or one that the command shows.
+    Effect knock = either({"a box",
+                           [this] {
+                               const QString window = activeWindow();
+                               return !window.isEmpty() && window != mainWindow;
+                           }},
+                          ending(program));
+    knock.sends = asOftenAsItTakes;
+    return knock;
 }
 
 bool FaultyRun::finishCommand(QProcess& program, int* boxes) {
@@ -133,12 +144,12 @@ bool FaultyRun::finishCommand(QProcess& program, int* boxes) {
         if (boxes && window != before && window != mainWindow && window != info && !window.isEmpty())
             ++*boxes;
         before = window;
-        if (window == mainWindow) {
-            press("alt+question i");
-            return activeWindow() == info;
-        }
-        if (!window.isEmpty())
-            press("Return");
+        if (window == mainWindow)
+            press("alt+question i", knocking(program));
+        else if (window == info)
+            return true;
+        else if (!window.isEmpty())
+            press("Return", either(leaving(), ending(program)));
         return false;
     });
     return alive && answerUnlessEnded(program, info) && awaitWindowUnlessEnded(program, mainWindow);
@@ -148,16 +159,14 @@ bool FaultyRun::answerUnlessEnded(QProcess& program, const QString& box, const Q
     if (!awaitWindowUnlessEnded(program, box))
         return false;
     // A box that has only just come up may not take keys yet. The answer may end the program.
-    bool pressed = false;
-    return awaitUnlessEnded(program, "the answer to " + box,
-                            [&] {
-                                if (activeWindow() != box)
-                                    return true;
-                                press(key);
-                                pressed = true;
-                                return false;
-                            }) ||
-           pressed;
+    QString window;
+    if (!awaitUnlessEnded(program, "the box " + box + " on the screen", [&] {
+            window = focusedWindow();
+            return !window.isEmpty() && activeWindow() == box;
+        }))
+        return false;
+    press(key, either(leaving(window), ending(program)));
+    return true;
 }
 
 void FaultyRun::killNow(QProcess& program) {
@@ -202,7 +211,7 @@ DatabaseState FaultyRun::recover() {
     awaitIdle();
     const DatabaseState kept = stateOf(workingCopy());
 
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(program)));
     EXPECT_TRUE(answerUnlessEnded(program, "Beenden"));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_FALSE(QFile::exists(workingCopy()));

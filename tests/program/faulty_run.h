@@ -55,6 +55,8 @@ protected:
     bool awaitWindowUnlessEnded(QProcess& program, const QString& title);
     /// The program has finished its command once it opens its info box.
     bool awaitIdleUnlessEnded(QProcess& program);
+    /// The effect of knocking at the program for its info box: the box, another that a command shows, or its end.
+    Effect knocking(QProcess& program);
     /// Answers every box with Return until the program is idle; false once it has ended. Counts the boxes.
     bool finishCommand(QProcess& program, int* boxes = nullptr);
     /// Waits for the box and presses the key until the box is gone; false once the program has ended.

@@ -28,12 +28,10 @@ protected:
 
     /// A running command ignores keys. It has ended once `keys` open their dialog, which is then closed again.
     void knock(const QString& keys, const QString& dialog, const QString& closeKey) {
-        await("the window " + dialog, [&] {
-            press(keys);
-            return activeWindow() == dialog;
-        });
-        press(closeKey);
-        awaitWindow(mainWindow);
+        Effect opened = showing(dialog);
+        opened.sends = asOftenAsItTakes;
+        press(keys, opened);
+        press(closeKey, showing(mainWindow));
     }
     void awaitIdle() { knock("alt+question i", "Info zu VELMORA", "Return"); }
 

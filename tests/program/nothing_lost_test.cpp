@@ -73,9 +73,8 @@ protected:
         {.name = "record save",
          .prepare =
              [this](QProcess& program) {
-                 press("alt+d Down Return");
-                 awaitWindow("Datei/Öffnen");
-                 press("Return");
+                 press("alt+d Down Return", showing("Datei/Öffnen"));
+                 press("Return", leaving());
                  ASSERT_TRUE(awaitIdleUnlessEnded(program));
                  press("Tab ctrl+a");
                  type("Nach dem Abbruch");
@@ -98,8 +97,7 @@ protected:
         {.name = "import",
          .prepare =
              [this](QProcess&) {
-                 press("alt+d e");
-                 awaitWindow("Export/Import");
+                 press("alt+d e", showing("Export/Import"));
                  // The folder of the other project, all its records, and the button that brings them in.
                  press("Tab Down Down space Tab ctrl+a Tab Tab Tab");
              },
@@ -237,10 +235,10 @@ TEST_P(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSuccee
                 // Once the files can be written again, the command does what it would have done, and nothing is lost.
                 arm(false);
                 ASSERT_TRUE(perform(command, program));
-                press("Escape alt+d b");
+                press("Escape alt+d b", either(showing("Beenden"), ending(program)));
                 awaitUnlessEnded(program, "the end", [&] {
                     if (activeWindow() == "Beenden")
-                        press("Return");
+                        press("Return", either(leaving(), ending(program)));
                     return false;
                 });
                 EXPECT_EQ(program.exitCode(), EXIT_SUCCESS);
@@ -255,14 +253,14 @@ TEST_P(NothingLost, ASaveThatFailsAtTheEndKeepsTheProgramOpenUntilTheProjectCanB
     QProcess& program = startWith({.kind = Fault::ReadOnlyFolder, .at = 1, .folder = parentFolder(projectDatabase())});
     calculateAndClose(program);
     arm();
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(program)));
     ASSERT_TRUE(answerUnlessEnded(program, "Beenden"));
     ASSERT_TRUE(answerUnlessEnded(program, "Speichern"));
     ASSERT_TRUE(awaitIdleUnlessEnded(program));
     EXPECT_EQ(stateOf(projectDatabase()).content, reference.project[0].content);
 
     arm(false);
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(program)));
     ASSERT_TRUE(answerUnlessEnded(program, "Beenden"));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_EQ(stateOf(projectDatabase()).content, reference.project[1].content);

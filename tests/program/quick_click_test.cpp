@@ -20,12 +20,13 @@ TEST_F(QuickClicks, EachClickOnAPanelRunsItsCommandAtOnce) {
     press("alt+a n");
     awaitIdle();
     const QPoint print = printPanel(screen().size());
+    // A click that had to wait would run its command at the next one: so each is sent once.
+    Effect printing = showing("Drucken");
+    printing.sends = 1;
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE(round);
-        click(print);
-        awaitWindow("Drucken");
-        press("Escape");
-        awaitWindow(mainWindow);
+        click(print, printing);
+        press("Escape", showing(mainWindow));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <tuple>
 
@@ -48,12 +49,7 @@ protected:
             if (!boxIds.contains(box))
                 boxes << window;
             boxIds << box;
-            awaitUnlessEnded(program, "the answer to " + window, [&] {
-                if (run("xdotool", {"getactivewindow"}) != box)
-                    return true;
-                press("Return");
-                return false;
-            });
+            press("Return", either(leaving(box), ending(program)));
             return false;
         });
         return boxes;
@@ -75,17 +71,16 @@ protected:
     /// windows seen.
     QStringList print(const QString& file = {}) {
         QStringList seen;
-        press("ctrl+p");
-        awaitWindow(printDialog);
+        press("ctrl+p", showing(printDialog));
         awaitNewWindow(seen);
         if (!file.isEmpty()) {
             press("alt+d ctrl+a");
             type(file);
         }
-        press("Return");
+        press("Return", leaving());
         if (QFile::exists(file)) {
             awaitNewWindow(seen);
-            press("alt+j");
+            press("alt+j", leaving());
         }
         return seen;
     }
@@ -100,7 +95,7 @@ TEST_F(Refusals, APrintNeverWritesOverTheProjectOrTheWorkingCopy) {
         const QByteArray before = readFile(database);
         QStringList seen = print(database);
         awaitNewWindow(seen); // the refusal
-        press("Return");
+        press("Return", leaving());
         ASSERT_TRUE(awaitIdleUnlessEnded(program));
         EXPECT_EQ(readFile(database), before) << database.toStdString();
     }
@@ -111,7 +106,7 @@ TEST_F(Refusals, APrintNeverWritesOverTheProjectOrTheWorkingCopy) {
     EXPECT_EQ(PdfReader(home() + "/VELMORA-PFAHL.pdf").pageCount(), 2) << "the two input pages";
     press("Escape");
     ASSERT_TRUE(awaitIdleUnlessEnded(program));
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(program)));
     answerUnlessEnded(program, "Beenden", "alt+n");
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_EQ(readFile(projectDatabase()), project);
@@ -143,13 +138,11 @@ TEST_F(Refusals, AStartThatCannotMakeItsWorkingCopyEndsAfterOneBoxAndLeadsBackTo
         EXPECT_THAT(drafts(), testing::IsEmpty());
 
         // Another project can be chosen, and works.
-        press("Home Return");
-        awaitWindow(mainWindow);
+        press("Home Return", showing(mainWindow));
         awaitIdle();
-        press("alt+d s Return");
-        awaitWindow(frameWindow);
-        press("alt+e");
-        await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
+        press("alt+d s Return", showing(frameWindow));
+        // The frame program ends.
+        press("alt+e", leaving());
     }
 }
 
@@ -201,17 +194,15 @@ TEST_F(Refusals, ExportImportTakesNoRecordOfAProjectWhoseListIsNotShown) {
     const DatabaseState before = stateOf(workingCopy());
 
     QStringList seen;
-    press("alt+d e");
-    awaitWindow("Export/Import");
+    press("alt+d e", showing("Export/Import"));
     const QString dialog = awaitNewWindow(seen);
     // Into ANDERE, back up to the projects, and into KAPUTT, whose failure is answered.
-    press("Tab Down space Up space Down Down Down space");
+    press("Tab Down space Up space Down Down Down space", leaving(dialog));
     awaitNewWindow(seen);
-    press("Return");
-    await("the dialog", [&] { return run("xdotool", {"getactivewindow"}) == dialog; });
+    press("Return", {"the dialog", [&] { return focusedWindow() == dialog; }});
     // All that its list shows, and the import button.
     press("Tab ctrl+a Tab Tab Tab space");
-    press("Escape");
+    press("Escape", leaving(dialog));
     ASSERT_TRUE(finishCommand(program));
     EXPECT_EQ(stateOf(workingCopy()).content, before.content);
 }
@@ -291,17 +282,20 @@ protected:
 TEST_F(Unprivileged, AProjectsFolderThatCannotBeReadIsReported) {
     QProcess& first = startFrame();
     awaitWindowOf(first, frameWindow);
-    press("alt+e");
+    press("alt+e", ending(first));
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
 
     const QString projects = root + "/PROJEKTE";
     ASSERT_TRUE(QFile(projects).setPermissions({}));
+    // The folder can be removed with the test's temporary folder again, also by a user other than root.
+    const auto readable =
+        qScopeGuard([&] { QFile(projects).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     QProcess& second = startFrame();
-    await("a window", [&] { return !activeWindow().isEmpty(); });
+    await("a window", [&] { return !focusedWindow().isEmpty(); });
     EXPECT_EQ(activeWindow(), "Karvesto") << "the box before the project window";
-    press("Return");
+    press("Return", leaving());
     awaitWindowOf(second, frameWindow);
-    press("alt+e");
+    press("alt+e", ending(second));
     EXPECT_EQ(awaitEnd(second), EXIT_SUCCESS);
 }
 

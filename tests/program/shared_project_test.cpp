@@ -25,9 +25,8 @@ class SharedProject : public FaultyRun {
 protected:
     /// Opens the first record and writes the comment into it.
     void writeComment(QProcess& program, const QString& comment) {
-        press("alt+d Down Return");
-        awaitWindow("Datei/Öffnen");
-        press("Return");
+        press("alt+d Down Return", showing("Datei/Öffnen"));
+        press("Return", leaving());
         ASSERT_TRUE(awaitIdleUnlessEnded(program));
         press("Tab ctrl+a");
         type(comment);
@@ -42,7 +41,7 @@ protected:
         QProcess& other = startWith({}, "ANDERE");
         ASSERT_TRUE(QFile::exists(workingCopy("ANDERE")));
         ASSERT_NO_FATAL_FAILURE(writeComment(other, comment));
-        press("alt+d b");
+        press("alt+d b", either(showing("Beenden"), ending(other)));
         ASSERT_TRUE(answerUnlessEnded(other, "Beenden"));
         ASSERT_EQ(awaitEnd(other), EXIT_SUCCESS);
         ASSERT_TRUE(stateOf(projectDatabase()).content.contains(comment));
@@ -60,7 +59,7 @@ protected:
 
     /// Quits without saving, which leaves the project as it is.
     void quitWithoutSaving(QProcess& program) {
-        press("alt+d b");
+        press("alt+d b", either(showing("Beenden"), ending(program)));
         // Its No.
         ASSERT_TRUE(answerUnlessEnded(program, "Beenden", "Tab space"));
         EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
@@ -87,7 +86,7 @@ TEST_F(SharedProject, ResultsCalculatedInAProjectThatAnotherToolLeftWithAWriteAh
     EXPECT_EQ(dumpOf(project, "SELECT count(*) > 0 FROM A4"), "1");
     project.close();
 
-    press("alt+d b");
+    press("alt+d b", ending(program));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
 }
 
@@ -106,7 +105,7 @@ TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndEnterKeepsBothStates) {
     // The first user is asked at File/Save, and at the exit; No keeps both, and the run goes on.
     awaitWindowOf(first, mainWindow);
     ASSERT_NO_FATAL_FAILURE(saveAnswering(first, no));
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(first)));
     ASSERT_TRUE(answerUnlessEnded(first, "Beenden"));
     ASSERT_TRUE(answerUnlessEnded(first, question, no));
     ASSERT_TRUE(awaitIdleUnlessEnded(first));
@@ -116,7 +115,7 @@ TEST_F(SharedProject, TheSecondOfTwoUsersToSaveIsAskedAndEnterKeepsBothStates) {
     // Yes replaces the project.
     ASSERT_NO_FATAL_FAILURE(saveAnswering(first, yes));
     EXPECT_EQ(stateOf(projectDatabase()).content, ours.content);
-    press("alt+d b");
+    press("alt+d b", ending(first));
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
 }
 
@@ -166,7 +165,7 @@ TEST_F(SharedProject, OfTwoRunsThatSaveAtOnceOnlyOneReplacesTheProjectUnasked) {
     EXPECT_EQ(stateOf(projectDatabase()).content, firsts.content);
     quitWithoutSaving(other);
     activate(first);
-    press("alt+d b");
+    press("alt+d b", ending(first));
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
 }
 

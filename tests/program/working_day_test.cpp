@@ -74,10 +74,8 @@ TEST_F(WorkingDay, ARecordIsEnteredCalculatedPrintedAndFoundAgain) {
     }
     EXPECT_TRUE(pages[2] == result);
 
-    press("ctrl+p");
-    awaitWindow("Drucken");
-    press("Return");
-    awaitWindow(mainWindow);
+    press("ctrl+p", showing("Drucken"));
+    press("Return", showing(mainWindow));
     awaitIdle();
     const PdfReader document(home() + "/VELMORA-MAUER.pdf");
     ASSERT_EQ(document.pageCount(), 5);
@@ -88,7 +86,7 @@ TEST_F(WorkingDay, ARecordIsEnteredCalculatedPrintedAndFoundAgain) {
     press("Escape alt+d s s Return");
     awaitIdle();
     install();
-    press("alt+d b");
+    press("alt+d b", ending(first));
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS) << first.readAllStandardError().toStdString();
     Connection saved(root + "/PROJEKTE/BEISPIEL/VELMORA.mdb");
     EXPECT_EQ(dumpOf(saved, "SELECT KEN,AKT+0 FROM E1 ORDER BY KEN"), "ANKER|0;MAUER|1;PFAHL|0;WAND|0");
@@ -109,16 +107,13 @@ TEST_F(WorkingDay, ClosingLeadsToTheFrameProgramAndFromThereIntoANewProject) {
         EXPECT_TRUE(QFile::exists(root + "/VELMORA/" + file)) << file;
 
     QProcess& first = openLastProject();
-    press("alt+d s Return");
+    press("alt+d s Return", ending(first));
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS) << first.readAllStandardError().toStdString();
     awaitWindow(frameWindow);
-    press("alt+n");
-    awaitWindow("Neues Projekt");
+    press("alt+n", showing("Neues Projekt"));
     type("Nord 2");
-    press("Return");
-    awaitWindow(frameWindow);
-    press("Return");
-    awaitWindow(mainWindow);
+    press("Return", showing(frameWindow));
+    press("Return", showing(mainWindow));
 
     Connection suite(root + "/ARCHIV.mdb");
     EXPECT_EQ(dumpOf(suite, "SELECT PROG,PROJEKT FROM ADMIN"), "VELMORA|Nord 2");
