@@ -218,7 +218,7 @@ TEST_F(SharedProject, AStampThatIsALinkIsReplacedAndWhatItLeadsToStaysAsItIs) {
     }
     // The stamp that took the link's place is the one that the next save compares with: no question.
     ASSERT_NO_FATAL_FAILURE(writeComment(program, "Stand 3"));
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(program)));
     ASSERT_TRUE(answerUnlessEnded(program, "Beenden"));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
     EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Stand 3"));
@@ -244,7 +244,7 @@ TEST_F(SharedProject, AfterACrashAStampThatCannotBeReadKeepsTheWorkAndFileSaveAs
     // Whether others have saved meanwhile is not known, so File/Save asks; Yes puts the work into the project.
     ASSERT_NO_FATAL_FAILURE(saveAnswering(resumed, yes));
     EXPECT_EQ(stateOf(projectDatabase()).content, ours.content);
-    press("alt+d b");
+    press("alt+d b", ending(resumed));
     EXPECT_EQ(awaitEnd(resumed), EXIT_SUCCESS);
 }
 
@@ -263,7 +263,7 @@ TEST_F(SharedProject, TwoAccountsThatShareTheProjectFolderBothSaveAtFileSaveAndA
     ASSERT_NO_FATAL_FAILURE(writeComment(first, "Vom ersten Konto"));
     press("alt+d s s Return");
     ASSERT_TRUE(finishCommand(first));
-    press("alt+d b");
+    press("alt+d b", ending(first));
     EXPECT_EQ(awaitEnd(first), EXIT_SUCCESS);
     const QString lock = parentFolder(projectDatabase()) + "/.VELMORA.mdb.lock";
     ASSERT_TRUE(QFileInfo(lock).isFile());
@@ -283,10 +283,12 @@ TEST_F(SharedProject, TwoAccountsThatShareTheProjectFolderBothSaveAtFileSaveAndA
     // A lock file that only its maker may write, as earlier runs have left it, is taken all the same.
     ASSERT_TRUE(QFile(lock).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     ASSERT_NO_FATAL_FAILURE(writeComment(second, "Beim Beenden"));
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(second)));
     ASSERT_TRUE(answerUnlessEnded(second, "Beenden"));
-    EXPECT_FALSE(awaitUnlessEnded(second, "the end of the run", [&] { return activeWindow() == "VELMORA"; }))
-        << "a box at the save at Quit";
+    EXPECT_FALSE(awaitUnlessEnded(second, "the end of the run", [&] {
+        const QString window = activeWindow();
+        return !window.isEmpty() && window != mainWindow && window != "Beenden" && window != frameWindow;
+    })) << "a box at the save at Quit";
     EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Beim Beenden"));
 }
 
