@@ -142,7 +142,7 @@ void Desktop::send(const QStringList& input, const Effect& effect) {
         // Input that may be sent as often as it takes goes to whichever window has the focus by then.
         if (repeatable && !focused.isEmpty())
             target = focused;
-        if (focusedWindow() == target && !effect.holds())
+        if (focusedWindow() == target && !(effect.holds && effect.holds()))
             sendNow();
     }
 }
