@@ -182,6 +182,10 @@ QString Desktop::activeWindow() {
     return run("xdotool", {"getactivewindow", "getwindowname"});
 }
 
+QString Desktop::titleOf(const QString& window) {
+    return run("xdotool", {"getwindowname", window});
+}
+
 qint64 Desktop::activeProgram() {
     return run("xdotool", {"getactivewindow", "getwindowpid"}).toLongLong();
 }

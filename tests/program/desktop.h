@@ -63,6 +63,8 @@ public:
 
     /// The title of the window that takes the keys.
     QString activeWindow();
+    /// The title of a window, by its X id.
+    QString titleOf(const QString& window);
     /// The process that shows that window.
     qint64 activeProgram();
     /// The X id of the window that takes the keys: the one that the window manager has made active, that has the focus

@@ -140,16 +140,22 @@ Effect FaultyRun::knocking(QProcess& program) {
 bool FaultyRun::finishCommand(QProcess& program, int* boxes) {
     QString before;
     const bool alive = awaitUnlessEnded(program, "the end of the command", [&] {
-        const QString window = activeWindow();
-        if (boxes && window != before && window != mainWindow && window != info && !window.isEmpty())
+        // The title of the very window that the answer goes to: a dialog may close between two questions.
+        const QString focused = focusedWindow();
+        if (focused.isEmpty())
+            return false;
+        const QString window = titleOf(focused);
+        if (window.isEmpty())
+            return false;
+        if (boxes && window != before && window != mainWindow && window != info)
             ++*boxes;
         before = window;
         if (window == mainWindow)
             press("alt+question i", knocking(program));
         else if (window == info)
             return true;
-        else if (!window.isEmpty())
-            press("Return", either(leaving(), ending(program)));
+        else
+            press("Return", either(leaving(focused), ending(program)));
         return false;
     });
     return alive && answerUnlessEnded(program, info) && awaitWindowUnlessEnded(program, mainWindow);
@@ -161,8 +167,9 @@ bool FaultyRun::answerUnlessEnded(QProcess& program, const QString& box, const Q
     // A box that has only just come up may not take keys yet. The answer may end the program.
     QString window;
     if (!awaitUnlessEnded(program, "the box " + box + " on the screen", [&] {
+            // The title of that very window: the box may come up between two questions about the focus.
             window = focusedWindow();
-            return !window.isEmpty() && activeWindow() == box;
+            return !window.isEmpty() && titleOf(window) == box;
         }))
         return false;
     press(key, either(leaving(window), ending(program)));

@@ -237,8 +237,8 @@ TEST_P(NothingLost, AFullDiskOrAReadOnlyFolderFailsACommandHarmlesslyAndItSuccee
                 ASSERT_TRUE(perform(command, program));
                 press("Escape alt+d b", either(showing("Beenden"), ending(program)));
                 awaitUnlessEnded(program, "the end", [&] {
-                    if (activeWindow() == "Beenden")
-                        press("Return", either(leaving(), ending(program)));
+                    if (const QString focused = focusedWindow(); !focused.isEmpty() && titleOf(focused) == "Beenden")
+                        press("Return", either(leaving(focused), ending(program)));
                     return false;
                 });
                 EXPECT_EQ(program.exitCode(), EXIT_SUCCESS);
