@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,20 @@ protected:
         press("alt+d s s Return");
         ASSERT_TRUE(answerUnlessEnded(program, question, key));
         ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    }
+
+    /// Starts the program again after a kill, keeps the interrupted work at the only question of the start, and waits
+    /// until the program is idle.
+    QProcess& resumeKeepingTheWork() {
+        QProcess& resumed = start(root + "/KARVEST", {"--start"});
+        if (!answerUnlessEnded(resumed, "VELMORA"))
+            throw std::runtime_error("The resumed run ended at its question.");
+        await("the main window", [&] { return activeWindow() == mainWindow || activeWindow() == "VELMORA"; });
+        if (activeWindow() != mainWindow)
+            throw std::runtime_error("A second box at the start.");
+        awaitWindowOf(resumed, mainWindow);
+        awaitIdle();
+        return resumed;
     }
 
     /// The stamp that the tester's run keeps beside its working copy.
@@ -128,10 +143,7 @@ TEST_F(SharedProject, AfterACrashAndAResumeFileSaveAsksWhereAnotherUserHasSavedM
     const DatabaseState theirs = stateOf(projectDatabase());
 
     // The resumed run goes on with the interrupted work, and knows what it began from.
-    QProcess& resumed = start(root + "/KARVEST", {"--start"});
-    ASSERT_TRUE(answerUnlessEnded(resumed, "VELMORA"));
-    awaitWindowOf(resumed, mainWindow);
-    awaitIdle();
+    QProcess& resumed = resumeKeepingTheWork();
     EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
     ASSERT_NO_FATAL_FAILURE(saveAnswering(resumed, no));
     EXPECT_EQ(stateOf(projectDatabase()).content, theirs.content);
@@ -233,12 +245,7 @@ TEST_F(SharedProject, AfterACrashAStampThatCannotBeReadKeepsTheWorkAndFileSaveAs
     ASSERT_TRUE(QDir().mkdir(stampFile()));
 
     // Ja keeps the work, and no other box follows.
-    QProcess& resumed = start(root + "/KARVEST", {"--start"});
-    ASSERT_TRUE(answerUnlessEnded(resumed, "VELMORA"));
-    ASSERT_TRUE(awaitUnlessEnded(resumed, "the main window",
-                                 [&] { return activeWindow() == mainWindow || activeWindow() == "VELMORA"; }));
-    ASSERT_EQ(activeWindow(), mainWindow) << "a second box at the start";
-    awaitIdle();
+    QProcess& resumed = resumeKeepingTheWork();
     EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
 
     // Whether others have saved meanwhile is not known, so File/Save asks; Yes puts the work into the project.
