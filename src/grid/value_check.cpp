@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 #include "platform/numbers.h"
 #include "platform/value.h"
+#include "store/value_limits.h"
 
 #include <cmath>
 
@@ -12,14 +13,15 @@ namespace {
 constexpr Bilingual noDate{"Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!",
                            "Type of value is neither date nor time!"};
 constexpr Bilingual noNumber{"Eingegeber Wert ist kein gültiges Zahlenformat!", "Type of value is not numeric!"};
-constexpr Bilingual outOfRange{"Zahlenwert außerhalb der vorgegeben Schranken:", "Numeric value out of preset limits:"};
 constexpr Bilingual notWhole{"Eingegeber Wert ist keine ganze Zahl!", "Type of value is not an integer!"};
 
 } // namespace
 
 std::optional<QString> complaintAbout(const QString& text, const ValueRule& rule, Language language) {
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
+    if (text.trimmed().isEmpty()) {
+        const bool zeroFits = rule.min <= 0 && 0 <= rule.max;
+        return rule.blankIsZero && !zeroFits ? std::optional(outOfRange(rule.min, rule.max, language)) : std::nullopt;
+    }
     if (rule.date)
         return isDateOrTime(text) ? std::nullopt : std::optional(noDate.in(language));
 
@@ -28,7 +30,7 @@ std::optional<QString> complaintAbout(const QString& text, const ValueRule& rule
         return noNumber.in(language);
     float single = 0;
     if (!succeeds([&] { single = toSingle(*number); }) || single < rule.min || single > rule.max)
-        return outOfRange.in(language) + "\nMinimum: " + numberText(rule.min) + ", Maximum: " + numberText(rule.max);
+        return outOfRange(rule.min, rule.max, language);
     if (rule.wholeNumber && single != std::floor(single))
         return notWhole.in(language);
     return std::nullopt;

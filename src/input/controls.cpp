@@ -106,7 +106,8 @@ TextBox::TextBox(QWidget& parent, const QString& name, Place place, int longest)
     });
 }
 
-NumberBox::NumberBox(QWidget& parent, Place place, const Quantity& what) : quantity(what) {
+NumberBox::NumberBox(QWidget& parent, Place place, const Quantity& what)
+    : quantity(what), limits(limitsOf(what.column)) {
     put(*this, parent, QString("txt") + what.column, place);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setToolTip(what.tooltip);

@@ -4,6 +4,7 @@
 // is written as the list of its controls. Places are in twips, relative to the parent.
 
 #include "platform/gui/controls.h"
+#include "store/value_limits.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -68,14 +69,11 @@ struct TextBox : QLineEdit {
     TextBox(QWidget& parent, const QString& name, Place place, int longest);
 };
 
-/// What a number field stands for and what it accepts.
+/// What a number field stands for.
 struct Quantity {
     const char* column; ///< where it is stored; its text box is "txt" and its label "lbl" with this name
     const char* label;
     const char* tooltip;
-    const char* title; ///< of the box that refuses a value
-    float lowest;
-    float highest;
 };
 
 /// A number field with its label.
@@ -86,6 +84,8 @@ struct NumberBox : QLineEdit {
     void setNeeded(bool needed);
 
     Quantity quantity;
+    /// What it accepts: those of its column.
+    const ValueLimits& limits;
     Label* label;
 };
 

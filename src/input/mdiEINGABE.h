@@ -53,11 +53,13 @@ private:
     void watchFields();
     /// Value check: false after it has told the user what is wrong with `text`.
     bool PRUEFEN(const QString& text, const ValueRule& rule, const QString& title);
-    bool acceptNumber(const input::NumberBox& field);
+    bool acceptNumber(input::NumberBox& field);
     bool acceptName();
 
     void connectDependencies();
     void methodChanged();
+    /// The fields that follow a typed value take it once it has passed its check.
+    void typedValueAccepted(const input::NumberBox& field);
     void pressureRuleChanged();
     void criterionChanged();
     void presetEccentricity();

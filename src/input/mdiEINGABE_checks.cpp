@@ -30,13 +30,21 @@ bool mdiEINGABE::PRUEFEN(const QString& text, const ValueRule& rule, const QStri
     return !complaint;
 }
 
-bool mdiEINGABE::acceptNumber(const NumberBox& field) {
+bool mdiEINGABE::acceptNumber(NumberBox& field) {
     constexpr double highestPivot = 0.9; // as a share of the embedment depth
 
-    ValueRule rule{field.quantity.lowest, field.quantity.highest};
+    // A field that the user has emptied stands for 0 in the calculation; one that is still blank, because nothing
+    // has been entered yet, may be passed on the way to another.
+    ValueRule rule{.min = field.limits.lowest, .max = field.limits.highest, .blankIsZero = field.isModified()};
     if (&field == &sheet_.txtH2)
         rule.max = toSingle(highestPivot * parseTypedNumber(sheet_.txtH0.text()).value_or(0));
-    return PRUEFEN(field.text(), rule, field.quantity.title);
+    if (!PRUEFEN(field.text(), rule, field.limits.title))
+        return false;
+    if (field.isModified()) {
+        field.setModified(false);
+        typedValueAccepted(field);
+    }
+    return true;
 }
 
 bool mdiEINGABE::acceptName() {

@@ -23,10 +23,6 @@ void mdiEINGABE::connectDependencies() {
         if (on)
             criterionChanged();
     });
-    connect(&sheet_.txtB, &QLineEdit::textChanged, &receiver_, [this](const QString& width) {
-        if (isWall())
-            sheet_.txtA.setText(width);
-    });
     connect(&sheet_.SSTab, &QTabWidget::currentChanged, &receiver_, [this] {
         if (sheet_.currentTab() == Tab::Settings)
             AKTUALISIEREN(Tab::Settings);
@@ -59,6 +55,12 @@ void mdiEINGABE::methodChanged() {
     sheet_.txtV.label->setCaption(wall ? "V [kN/m] =" : "V [kN] =");
     sheet_.txtH.label->setCaption(wall ? "H [kN/m] =" : "H [kN] =");
     sheet_.txtM.label->setCaption(wall ? "M [kNm/m] =" : "M [kNm] =");
+}
+
+void mdiEINGABE::typedValueAccepted(const NumberBox& field) {
+    // A wall is calculated per metre, so its cross-section is its width.
+    if (&field == &sheet_.txtB && isWall())
+        sheet_.txtA.setText(field.text());
 }
 
 void mdiEINGABE::pressureRuleChanged() {

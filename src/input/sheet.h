@@ -28,7 +28,7 @@ struct BlankSheet : QWidget {
     RunContext& run;
 };
 
-/// All controls of the input form, in tab order, with their places, captions and limits.
+/// All controls of the input form, in tab order, with their places and captions.
 struct Sheet : BlankSheet {
     explicit Sheet(RunContext& theRun);
 
@@ -50,22 +50,22 @@ struct Sheet : BlankSheet {
     Label lblEBERA{cboEBERA, "lblEBERA", "Aktiv:"};
     DropDown cboEBERP{fraEBER, "cboEBERP", {1290, 1260, 3075, 400}, pressureRules};
     Label lblEBERP{cboEBERP, "lblEBERP", "Passiv:"};
-    NumberBox txtPHI{fraEBER, wide(1290, 2160), {"PHI", "φ [°] =", "Reibungswinkel", "Reibungswinkel", -500, 500}};
+    NumberBox txtPHI{fraEBER, wide(1290, 2160), {"PHI", "φ [°] =", "Reibungswinkel"}};
     Frame fraGEOM{general, "fraGEOM", {480, 2250, 4215, 2955}, "Geometrie von Wand/Pfahl"};
-    NumberBox txtB{fraGEOM, wide(1800, 510), {"B", "B [m] =", "Breite", "Pfahlbreite", 0.1f, 15}};
-    NumberBox txtL{fraGEOM, wide(1800, 1065), {"L", "L [m] =", "Länge", "Pfahllänge", 0.1f, 15}};
-    NumberBox txtA{fraGEOM, wide(1800, 1620), {"A", "A [m²] =", "Querschnittsfläche ", "Pfahlquerschnitt", 0.1f, 200}};
-    NumberBox txtGA{fraGEOM, wide(1800, 2175), {"GA", "γ [kN/m³] =", "Wichte des Betons", "Wichte des Bodens", 5, 30}};
+    NumberBox txtB{fraGEOM, wide(1800, 510), {"B", "B [m] =", "Breite"}};
+    NumberBox txtL{fraGEOM, wide(1800, 1065), {"L", "L [m] =", "Länge"}};
+    NumberBox txtA{fraGEOM, wide(1800, 1620), {"A", "A [m²] =", "Querschnittsfläche "}};
+    NumberBox txtGA{fraGEOM, wide(1800, 2175), {"GA", "γ [kN/m³] =", "Wichte des Betons"}};
     Frame fraZKOO{general, "fraZKOO", {5430, 3720, 3555, 1665}, "Geländeoberkante"};
     NumberBox txtZ1{fraZKOO, wide(1830, 450),
-        {"Z1", "links [m] =", "Geländehöhe links des Pfahles in Bezug zur Pfahloberkante", "Z1", -1000, 1000}};
+        {"Z1", "links [m] =", "Geländehöhe links des Pfahles in Bezug zur Pfahloberkante"}};
     NumberBox txtZ2{fraZKOO, wide(1830, 990),
-        {"Z2", "rechts [m] =", "Geländehöhe rechts des Pfahles in Bezug zur Pfahloberkante", "Z2", -1000, 1000}};
+        {"Z2", "rechts [m] =", "Geländehöhe rechts des Pfahles in Bezug zur Pfahloberkante"}};
 
     TabFrame loads{SSTab, "Lasten"};
-    NumberBox txtV{loads, wide(2190, 420), {"V", "V [kN] =", "Vertikallast ", "Vertikallast", 0, 1e7f}};
-    NumberBox txtH{loads, wide(2190, 960), {"H", "H [kN] =", "Horizontallast ", "Horizontallast", -1e7f, 1e7f}};
-    NumberBox txtM{loads, wide(2190, 1500), {"M", "M [kNm] =", "Moment ", "Moment", -1e7f, 1e7f}};
+    NumberBox txtV{loads, wide(2190, 420), {"V", "V [kN] =", "Vertikallast "}};
+    NumberBox txtH{loads, wide(2190, 960), {"H", "H [kN] =", "Horizontallast "}};
+    NumberBox txtM{loads, wide(2190, 1500), {"M", "M [kNm] =", "Moment "}};
 
     TabFrame anchorTab{SSTab, "Anker"};
     GridPanel anchors{anchorTab, run, 0, anchorModel(), {480, 570, 5850, 2955}, {{6480, 570}, {6480, 1620}}};
@@ -75,20 +75,18 @@ struct Sheet : BlankSheet {
 
     TabFrame settings{SSTab, "Berechnungs- vorgaben"};
     Frame fraHOEHE{settings, "fraHOEHE", {150, 300, 3135, 4275}, "Längenangaben"};
-    NumberBox txtH0{fraHOEHE, narrow(1800, 570), {"H0", "h  [m] =", "Anfangstiefe bei der Variation", "H0", 0, 1000}};
+    NumberBox txtH0{fraHOEHE, narrow(1800, 570), {"H0", "h  [m] =", "Anfangstiefe bei der Variation"}};
     /// Its upper limit follows `txtH0`.
     NumberBox txtH2{fraHOEHE, narrow(1800, 1125),
-        {"H2", "h<sub>2</sub> [m] =", "Anfangshöhe bei der Ermittlung des Drehpunktes", "H2", 0, 0}};
+        {"H2", "h<sub>2</sub> [m] =", "Anfangshöhe bei der Ermittlung des Drehpunktes"}};
     NumberBox txtDELH{fraHOEHE, narrow(1800, 1680),
-        {"DELH", "Δh [m] =", "Variation bei der Ermittlung der Gründungstiefe",
-         "Variation bei der Ermittlung der Gründungstiefe", 0, 100}};
+        {"DELH", "Δh [m] =", "Variation bei der Ermittlung der Gründungstiefe"}};
     NumberBox txtDELH2{fraHOEHE, narrow(1800, 2235),
-        {"DELH2", "Δh<sub>2</sub> [m] =", "Variation bei der Ermittlung des Drehpunktes",
-         "Variation bei der Ermittlung des Drehpunktes", 0, 100}};
+        {"DELH2", "Δh<sub>2</sub> [m] =", "Variation bei der Ermittlung des Drehpunktes"}};
     NumberBox txtHD{fraHOEHE, narrow(1800, 2790),
-        {"HD", "h<sub>D</sub> [m] =", "Höhe des Übergangsbereiches oberhalb und unterhalb des Drehpunktes", "HD", 0, 100}};
+        {"HD", "h<sub>D</sub> [m] =", "Höhe des Übergangsbereiches oberhalb und unterhalb des Drehpunktes"}};
     NumberBox txtDEZMAX{fraHOEHE, narrow(1800, 3345),
-        {"DEZMAX", "Δz<sub>max</sub> [m] =", "Maximale Streifenhöhe", "Maximale Streifenhöhe", 0.001f, 10}};
+        {"DEZMAX", "Δz<sub>max</sub> [m] =", "Maximale Streifenhöhe"}};
 
     Frame fraBKRIT{settings, "fraBKRIT", {3420, 300, 7755, 4275}, "Bemessungskriterien"};
     Frame fraKREG{fraBKRIT, "fraKREG", {165, 390, 7425, 2025}};
@@ -97,12 +95,11 @@ struct Sheet : BlankSheet {
     Option sliding{optKREG, fraKREG, {120, 570}, "auch für η<sub>g,erf</sub>"};
     Option eccentricity{optKREG, fraKREG, {120, 1050}, "auch für (e/B)<sub>zul</sub>"};
     Option bothCriteria{optKREG, fraKREG, {120, 1530}, "auch für η<sub>g,erf</sub> und (e/B)<sub>zul</sub>"};
-    NumberBox txtDE{fraKREG, narrow(3900, 570), {"DE", "δ [°] =", "Sohlreibungswinkel", "Delta", 0, 100}};
+    NumberBox txtDE{fraKREG, narrow(3900, 570), {"DE", "δ [°] =", "Sohlreibungswinkel"}};
     NumberBox txtETAG{fraKREG, narrow(6240, 570),
-        {"ETAG", "η<sub>g,erf</sub> [1] =", "Gleitsicherheit für kurzen Gründungskörper", "Gleitsicherheit", 0, 10000}};
+        {"ETAG", "η<sub>g,erf</sub> [1] =", "Gleitsicherheit für kurzen Gründungskörper"}};
     NumberBox txtZULEB{fraKREG, narrow(3900, 1050),
-        {"ZULEB", "(e/B)<sub>zul</sub> [1] =", "zulässige bezogene Exzentrizität zul e/B",
-         "zulässige bezogene Exzentrizität zul e/B", -1, 1}};
+        {"ZULEB", "(e/B)<sub>zul</sub> [1] =", "zulässige bezogene Exzentrizität zul e/B"}};
     Frame fraKRIT{fraBKRIT, "fraKRIT", {165, 2580, 2925, 1485}};
     OptionGroup optKRIT{"optKRIT"};
     Option noIteration{optKRIT, fraKRIT, {120, 90}, "keine Iteration"};
@@ -111,13 +108,13 @@ struct Sheet : BlankSheet {
 
     Frame fraEERD{settings, "fraEERD", {150, 5070, 5355, 1665}, "Formbeiwerte f. räumlichen Erddruck"};
     NumberBox txtKAA1{fraEERD, narrow(1380, 450),
-        {"KAA1", "κ<sub>a1</sub> [-] =", "Faktor für aktiven Erdrdruck Ea1", "Faktor für räumliche Wirkung KAa1", 0, 100}};
+        {"KAA1", "κ<sub>a1</sub> [-] =", "Faktor für aktiven Erdrdruck Ea1"}};
     NumberBox txtKAA2{fraEERD, narrow(1380, 990),
-        {"KAA2", "κ<sub>a2</sub> [-] =", "Faktor für aktiven Erdrdruck Ea2", "Faktor für räumliche Wirkung KAa2", 0, 100}};
+        {"KAA2", "κ<sub>a2</sub> [-] =", "Faktor für aktiven Erdrdruck Ea2"}};
     NumberBox txtKAP1{fraEERD, narrow(3960, 450),
-        {"KAP1", "κ<sub>p1</sub> [-] =", "Faktor für passiven Erdrdruck Ep1", "Faktor für räumliche Wirkung KAp1", 0, 100}};
+        {"KAP1", "κ<sub>p1</sub> [-] =", "Faktor für passiven Erdrdruck Ep1"}};
     NumberBox txtKAP2{fraEERD, narrow(3960, 990),
-        {"KAP2", "κ<sub>p2</sub> [-] =", "Faktor für passiven Erdrdruck Ep2", "Faktor für räumliche Wirkung KAp2", 0, 100}};
+        {"KAP2", "κ<sub>p2</sub> [-] =", "Faktor für passiven Erdrdruck Ep2"}};
 
     TabFrame waterTab{SSTab, "Wasserdruck"};
     Label lblLeftWater{waterTab, "lblLeftWater", {300, 270, 3000, 300}, "Linke Seite"};

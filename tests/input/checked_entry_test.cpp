@@ -157,7 +157,7 @@ TEST(CheckedEntry, AFieldOfBlanksIsAnEmptyField) {
         FormRun f(locale);
         f.type("W1");
         f.enter("txtKOM", "   ");
-        f.enter("txtGA", "   ");
+        f.enter("txtV", "   ");
         f.click("optKREG(2)");
         f.enter("txtZULEB", "  ");
         f.enter("txtB", "2");
@@ -165,7 +165,7 @@ TEST(CheckedEntry, AFieldOfBlanksIsAnEmptyField) {
         EXPECT_EQ(f.text("txtZULEB"), "0.167");
         EXPECT_TRUE(f.form->OK(1));
         EXPECT_THAT(f.takeMessages(), IsEmpty());
-        EXPECT_EQ(f.dump("SELECT KOM, GA, ZULEB FROM E1, E2, E7"), "null|null|0.167");
+        EXPECT_EQ(f.dump("SELECT KOM, V, ZULEB FROM E1, E3, E7"), "null|null|0.167");
     }
 }
 

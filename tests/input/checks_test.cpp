@@ -14,40 +14,48 @@ QString outOfRange(const QString& title, const QString& lowest, const QString& h
 TEST_F(NamedForm, EachFieldTakesItsLimitsAndRefusesWhatLiesBeyond) {
     struct Case {
         QString field, title, lowest, highest;
+        bool mayBeEmptied; ///< as 0 lies within the limits
     };
     const std::vector<Case> cases{
-        {"txtB", "Pfahlbreite", "0,1", "15"},
-        {"txtL", "Pfahllänge", "0,1", "15"},
-        {"txtA", "Pfahlquerschnitt", "0,1", "200"},
-        {"txtGA", "Wichte des Bodens", "5", "30"},
-        {"txtZ1", "Z1", "-1000", "1000"},
-        {"txtZ2", "Z2", "-1000", "1000"},
-        {"txtV", "Vertikallast", "0", "1E+07"},
-        {"txtH", "Horizontallast", "-1E+07", "1E+07"},
-        {"txtM", "Moment", "-1E+07", "1E+07"},
-        {"txtH0", "H0", "0", "1000"},
-        {"txtH2", "H2", "0", "900"},
-        {"txtDELH", "Variation bei der Ermittlung der Gründungstiefe", "0", "100"},
-        {"txtDELH2", "Variation bei der Ermittlung des Drehpunktes", "0", "100"},
-        {"txtHD", "HD", "0", "100"},
-        {"txtDEZMAX", "Maximale Streifenhöhe", "0,001", "10"},
-        {"txtDE", "Delta", "0", "100"},
-        {"txtETAG", "Gleitsicherheit", "0", "10000"},
-        {"txtZULEB", "zulässige bezogene Exzentrizität zul e/B", "-1", "1"},
-        {"txtKAA1", "Faktor für räumliche Wirkung KAa1", "0", "100"},
-        {"txtKAA2", "Faktor für räumliche Wirkung KAa2", "0", "100"},
-        {"txtKAP1", "Faktor für räumliche Wirkung KAp1", "0", "100"},
-        {"txtKAP2", "Faktor für räumliche Wirkung KAp2", "0", "100"},
+        {"txtB", "Pfahlbreite", "0,1", "15", false},
+        {"txtL", "Pfahllänge", "0,1", "15", false},
+        {"txtA", "Pfahlquerschnitt", "0,1", "200", false},
+        {"txtGA", "Wichte des Bodens", "5", "30", false},
+        {"txtZ1", "Z1", "-1000", "1000", true},
+        {"txtZ2", "Z2", "-1000", "1000", true},
+        {"txtV", "Vertikallast", "0", "1E+07", true},
+        {"txtH", "Horizontallast", "-1E+07", "1E+07", true},
+        {"txtM", "Moment", "-1E+07", "1E+07", true},
+        {"txtH0", "H0", "0", "1000", true},
+        {"txtH2", "H2", "0", "900", true},
+        {"txtDELH", "Variation bei der Ermittlung der Gründungstiefe", "0", "100", true},
+        {"txtDELH2", "Variation bei der Ermittlung des Drehpunktes", "0", "100", true},
+        {"txtHD", "HD", "0", "100", true},
+        {"txtDEZMAX", "Maximale Streifenhöhe", "0,001", "10", false},
+        {"txtDE", "Delta", "0", "100", true},
+        {"txtETAG", "Gleitsicherheit", "0", "10000", true},
+        {"txtZULEB", "zulässige bezogene Exzentrizität zul e/B", "-1", "1", true},
+        {"txtKAA1", "Faktor für räumliche Wirkung KAa1", "0", "100", true},
+        {"txtKAA2", "Faktor für räumliche Wirkung KAa2", "0", "100", true},
+        {"txtKAP1", "Faktor für räumliche Wirkung KAp1", "0", "100", true},
+        {"txtKAP2", "Faktor für räumliche Wirkung KAp2", "0", "100", true},
     };
     pick("cboBVERF", 1);
     click("optKREG(3)");
-    for (const auto& [field, title, lowest, highest] : cases) {
+    for (const auto& [field, title, lowest, highest, mayBeEmptied] : cases) {
         SCOPED_TRACE(field.toStdString());
+        const std::vector<QString> refusal{outOfRange(title, lowest, highest)};
         for (const char* beyond : {"-10000001", "10000001"}) {
             enter(field, beyond + QString("\t"));
-            EXPECT_THAT(takeMessages(), ElementsAre(outOfRange(title, lowest, highest)));
+            EXPECT_EQ(takeMessages(), refusal);
         }
-        for (const QString& fine : {QString("  "), lowest, ' ' + highest + ' ', highest}) {
+        for (const QString& emptied : {QString(""), QString("  ")}) {
+            enter(field, emptied + '\t');
+            EXPECT_EQ(takeMessages(), mayBeEmptied ? std::vector<QString>{} : refusal);
+            EXPECT_EQ(focused() == field, !mayBeEmptied);
+            EXPECT_EQ(text(field), emptied);
+        }
+        for (const QString& fine : {lowest, ' ' + highest + ' ', highest}) {
             enter(field, fine + '\t');
             EXPECT_THAT(takeMessages(), IsEmpty());
             EXPECT_EQ(text(field), fine);
@@ -60,8 +68,10 @@ TEST(InputChecks, MessagesAreEnglishInAnEnglishRunAndKeepTheirGermanTitles) {
     f.type("W1");
     f.enter("txtB", "abc\t");
     f.enter("txtB", "15.01\t");
+    f.enter("txtB", "\t");
     EXPECT_THAT(f.user.messages(),
                 ElementsAre("Pfahlbreite: Type of value is not numeric!",
+                            "Pfahlbreite: Numeric value out of preset limits:\nMinimum: 0.1, Maximum: 15",
                             "Pfahlbreite: Numeric value out of preset limits:\nMinimum: 0.1, Maximum: 15"));
     EXPECT_EQ(f.user.boxes.at(0).icon, Icon::None);
 }

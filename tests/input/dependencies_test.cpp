@@ -28,11 +28,11 @@ TEST_F(Dependencies, AWallIsAStripOfOneMetreAndAPileIsFree) {
         EXPECT_EQ(texts(loads), "V [kN/m] =|H [kN/m] =|M [kNm/m] =");
     };
     expectWall("");
-    enter("txtB", "0,6");
+    enter("txtB", "0,6\t");
     expectWall("0,6");
 
     pick("cboBVERF", 1);
-    enter("txtB", "1,2");
+    enter("txtB", "1,2\t");
     EXPECT_EQ(which(&QWidget::isEnabled, switched), "cboBVERF cboEBERA cboEBERP txtL txtA txtKAA1");
     EXPECT_EQ(texts(preset), "1.0|0,6|1.0|1.0|1.0|1.0");
     EXPECT_EQ(texts(loads), "V [kN] =|H [kN] =|M [kNm] =");
@@ -41,6 +41,41 @@ TEST_F(Dependencies, AWallIsAStripOfOneMetreAndAPileIsFree) {
     enter("txtKAP2", "3");
     pick("cboBVERF", 0);
     expectWall("1,2");
+}
+
+TEST(WallCrossSection, TakesTheWidthOnlyOnceTheWidthIsAccepted) {
+    struct Case {
+        const char* locale;
+        QStringList refused;
+        const char* accepted;
+    };
+    for (const auto& [locale, refused, accepted] :
+         {Case{"de_DE", {"0", "15,01", "1,5x", ""}, "1,5"}, Case{"en_US", {"0", "1,5", ""}, "1.5"}}) {
+        SCOPED_TRACE(locale);
+        FormRun f(locale);
+        f.type("W1");
+        f.enter("txtB", "0.8\t");
+        ASSERT_EQ(f.text("txtA"), "0.8");
+        for (const QString& width : refused) {
+            f.enter("txtB", width);
+            EXPECT_EQ(f.text("txtA"), "0.8") << width.toStdString();
+            f.type("\t");
+            EXPECT_THAT(f.takeMessages(), testing::SizeIs(1)) << width.toStdString();
+            EXPECT_EQ(f.text("txtA"), "0.8") << width.toStdString();
+        }
+        // Saving checks the field that has the focus, and then the cross-section follows.
+        f.enter("txtB", accepted);
+        EXPECT_EQ(f.text("txtA"), "0.8");
+        ASSERT_TRUE(f.form->finishInput());
+        EXPECT_EQ(f.text("txtA"), accepted);
+        EXPECT_THAT(f.takeMessages(), testing::IsEmpty());
+
+        // A cross-section of its own stays until the width is typed again.
+        f.enter("txtA", "0.9\t");
+        f.click("txtB");
+        f.type("\t");
+        EXPECT_EQ(f.text("txtA"), "0.9");
+    }
 }
 
 TEST_F(Dependencies, SpatialEarthPressureIsDeclinedOnce) {
