@@ -189,6 +189,41 @@ TEST_F(RecordInputInShell, ARefusedFieldStopsTheSaveBeforeAnyQuestionButNeverCan
     EXPECT_EQ(recordsPanel(), "PFAHL");
 }
 
+TEST_F(RecordInputInShell, AnEmptiedUnitWeightIsRefusedByTheFormAndAStoredOneByTheCalculation) {
+    const QString refusal =
+        "Wichte des Bodens: Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: 5, Maximum: 30";
+    open("WAND");
+    const QStringList before = everything();
+    enter("txtGA", "");
+    QTest::keyClick(&field("txtGA"), Qt::Key_Delete);
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_THAT(user.messages(), ElementsAre(refusal));
+    EXPECT_EQ(QApplication::focusWidget(), &field("txtGA"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(user.messages(), ElementsAre(refusal, refusal));
+    expectInputOpen(true);
+    click(Panel::Cancel);
+    EXPECT_EQ(everything(), before);
+
+    // As an older version stored it.
+    db().update("E2", {{"GA", Value()}}, {{"ID", 1}});
+    db().execute("UPDATE E1 SET AKT=(ID=1)");
+    choose("mnuNEUBERECHNEN");
+    EXPECT_EQ(user.messages().back(), refusal);
+    EXPECT_EQ(dump("SELECT count(*) FROM A4 WHERE ID=1"), "0");
+
+    const ScopedLocale english("en_US");
+    window->mnuBEENDEN_Click();
+    user.answers = {Answer::No};
+    begin();
+    db().update("E2", {{"GA", Value()}}, {{"ID", 1}});
+    db().execute("UPDATE E1 SET AKT=(ID=1)");
+    choose("mnuNEUBERECHNEN");
+    EXPECT_EQ(user.messages().back(),
+              "Wichte des Bodens: Numeric value out of preset limits:\nMinimum: 5, Maximum: 30");
+    EXPECT_EQ(dump("SELECT count(*) FROM A4 WHERE ID=1"), "0");
+}
+
 TEST_F(RecordInputInShell, NoOtherCommandStartsWhileARecordIsLoadedOrSaved) {
     user.whileOpen = [&](const Box&) {
         click(Panel::Cancel);
