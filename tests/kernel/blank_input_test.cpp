@@ -44,7 +44,7 @@ TEST(BlankInput, AValueThatMayNotBeZeroIsRefusedInTheUsersLanguageAndLeavesTheRe
         EXPECT_EQ(box.icon, Icon::None);
         EXPECT_EQ(calculation.dump("SELECT * FROM A4 ORDER BY I1"), before);
 
-        const ScopedLocale english_(QString("en_US"));
+        const ScopedLocale englishLocale(QString("en_US"));
         calculation.run.SPRACHE = Language::English;
         EXPECT_FALSE(calculation.again());
         EXPECT_EQ(calculation.user.messages().back(),

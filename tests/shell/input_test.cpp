@@ -214,7 +214,6 @@ TEST_F(RecordInputInShell, AnEmptiedUnitWeightIsRefusedByTheFormAndAStoredOneByT
 
     const ScopedLocale english("en_US");
     window->mnuBEENDEN_Click();
-    user.answers = {Answer::No};
     begin();
     db().update("E2", {{"GA", Value()}}, {{"ID", 1}});
     db().execute("UPDATE E1 SET AKT=(ID=1)");
