@@ -1,5 +1,8 @@
 #include "input/form_run.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace velmora {
 namespace {
 
@@ -61,6 +64,34 @@ TEST_F(NamedForm, EachFieldTakesItsLimitsAndRefusesWhatLiesBeyond) {
             EXPECT_EQ(text(field), fine);
         }
     }
+}
+
+TEST_F(NamedForm, AFieldIsEmptiedByAnyEditButOneThatNobodyTypedInMayBePassed) {
+    const std::vector<std::function<void()>> waysToEmpty{
+        [&] { press(Qt::Key_Backspace); },
+        [&] { press(Qt::Key_X, Qt::ControlModifier); },
+        [&] {
+            QGuiApplication::clipboard()->setText("   ");
+            press(Qt::Key_V, Qt::ControlModifier);
+        },
+    };
+    click("txtGA");
+    type("\t");
+    EXPECT_THAT(takeMessages(), IsEmpty());
+    for (const auto& empty : waysToEmpty) {
+        enter("txtGA", "25\t");
+        click("txtGA");
+        press(Qt::Key_A, Qt::ControlModifier);
+        empty();
+        type("\t");
+        EXPECT_THAT(takeMessages(), ElementsAre(outOfRange("Wichte des Bodens", "5", "30")));
+        EXPECT_EQ(focused(), "txtGA");
+    }
+    // Undoing the edit brings back the accepted value.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    type("\t");
+    EXPECT_THAT(takeMessages(), IsEmpty());
+    EXPECT_EQ(text("txtGA"), "25");
 }
 
 TEST(InputChecks, MessagesAreEnglishInAnEnglishRunAndKeepTheirGermanTitles) {
