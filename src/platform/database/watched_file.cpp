@@ -27,6 +27,17 @@ File& fileOf(sqlite3_file* file) {
     return *reinterpret_cast<File*>(file);
 }
 
+/// Tells the watch, and gives SQLite the error `failed` where the watch throws: no exception may pass through it.
+template <typename Telling>
+int told(const Telling& telling, int failed) {
+    try {
+        telling();
+        return SQLITE_OK;
+    } catch (...) {
+        return failed;
+    }
+}
+
 int closeFile(sqlite3_file* file) {
     return fileOf(file).methods().xClose(fileOf(file).real());
 }
@@ -39,7 +50,7 @@ int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset)
     File& watched = fileOf(file);
     const int result = watched.methods().xWrite(watched.real(), bytes, size, offset);
     if (result == SQLITE_OK && watched.watch)
-        watched.watch->written(offset, static_cast<const char*>(bytes), size);
+        return told([&] { watched.watch->written(offset, static_cast<const char*>(bytes), size); }, SQLITE_IOERR_WRITE);
     return result;
 }
 
@@ -47,7 +58,7 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
     File& watched = fileOf(file);
     const int result = watched.methods().xTruncate(watched.real(), size);
     if (result == SQLITE_OK && watched.watch)
-        watched.watch->truncated(size);
+        return told([&] { watched.watch->truncated(size); }, SQLITE_IOERR_TRUNCATE);
     return result;
 }
 
