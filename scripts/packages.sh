@@ -3,7 +3,7 @@
 build_packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libsqlite3-dev
+    libsqlite3-dev libxxhash-dev pkgconf
     fonts-liberation
     # The subscripts and Greek letters of window titles, which the desktop draws in fonts of its own choice.
     fonts-dejavu-core

@@ -6,6 +6,8 @@
 #include "store/suite.h"
 #include "support/full_disk.h"
 
+#include <QCryptographicHash>
+
 #include <sys/stat.h>
 
 namespace velmora {
@@ -136,8 +138,19 @@ TEST_F(Recovery, EachProjectsLeftoverWaitsForItsOwnProject) {
     }
 }
 
+/// The stamps as an older version kept them, whose digest was Blake2b's 256 bits of the whole project with the
+/// counters at 24–27 and 92–99 left out.
+QByteArray withOlderDigest(const QByteArray& stamps, QByteArray project) {
+    for (const auto& [from, to] : {std::pair{24, 28}, {92, 100}})
+        project.replace(from, to - from, QByteArray(to - from, '\0'));
+    QList<QByteArray> lines = stamps.split('\n');
+    for (qsizetype fingerprint = 1; fingerprint < lines.size(); fingerprint += 2)
+        lines[fingerprint] = QCryptographicHash::hash(project, QCryptographicHash::Blake2b_256).toHex();
+    return lines.join('\n');
+}
+
 /// How a crash may leave the stamp of the project that the interrupted copy began from.
-enum class Stamp { Kept, Missing, Empty, Garbled, Folder, LinkToAnotherProject, Pipe };
+enum class Stamp { Kept, Missing, Empty, Garbled, Folder, LinkToAnotherProject, Pipe, OlderDigest };
 
 TEST_F(Recovery, AResumedRunAsksBeforeReplacingChangesOfOthersAndAsksAlwaysWhereItsStampIsNotKnown) {
     chooseProject("P2");
@@ -145,10 +158,11 @@ TEST_F(Recovery, AResumedRunAsksBeforeReplacingChangesOfOthersAndAsksAlwaysWhere
     chooseProject("P1");
     const QString baseline = parentFolder(workingCopy()) + "/VELMORA.baseline";
     for (const Stamp stamp : {Stamp::Kept, Stamp::Missing, Stamp::Empty, Stamp::Garbled, Stamp::Folder,
-                              Stamp::LinkToAnotherProject, Stamp::Pipe}) {
+                              Stamp::LinkToAnotherProject, Stamp::Pipe, Stamp::OlderDigest}) {
         for (const bool othersSaved : {false, true}) {
             SCOPED_TRACE(testing::Message() << "stamp " << static_cast<int>(stamp) << ", others saved " << othersSaved);
             leaveUnsaved("NEW");
+            const QByteArray asCopied = readFile(projectDatabase());
             if (othersSaved)
                 Connection(projectDatabase()).update("E1", {{"KOM", "THEIRS"}}, {});
             switch (stamp) {
@@ -177,6 +191,12 @@ TEST_F(Recovery, AResumedRunAsksBeforeReplacingChangesOfOthersAndAsksAlwaysWhere
             case Stamp::Pipe:
                 removeFile(baseline);
                 ASSERT_EQ(::mkfifo(QFile::encodeName(baseline), 0600), 0);
+                break;
+            case Stamp::OlderDigest:
+                replaceFile(baseline, withOlderDigest(readFile(baseline), asCopied));
+                // Another program turns the journal of the project and back: its content stays, its identity not.
+                Connection(projectDatabase()).execute("PRAGMA journal_mode=WAL");
+                Connection(projectDatabase()).execute("PRAGMA journal_mode=DELETE");
                 break;
             }
             const bool known = stamp == Stamp::Kept;

@@ -1,6 +1,7 @@
 #include "platform/database/connection.h"
 
 #include "platform/database/statement.h"
+#include "platform/database/watched_file.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 
@@ -72,10 +73,11 @@ void markAsCopyOf(char* header, quint32 schemaVersion) {
 
 } // namespace
 
-Connection::State::State(const QString& path, int flags) {
+Connection::State::State(const QString& path, int flags, const char* fileSystem) {
     flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
 
-    if (const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr); result != SQLITE_OK) {
+    if (const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, fileSystem);
+        result != SQLITE_OK) {
         const Reason reason = reasonOf(result, handle);
         sqlite3_close(handle);
         throw Failure(Error::FileAccess, path, reason);
@@ -191,11 +193,13 @@ QByteArray Connection::image() {
     return image;
 }
 
-void Connection::copyInto(const QString& file) {
+void Connection::copyInto(const QString& file, WriteWatch* watch) {
     const auto schemaVersion = static_cast<quint32>(query("PRAGMA schema_version").at(0).at(0).toInt32());
     {
+        const std::optional<WatchedFiles> watched =
+            watch ? std::optional<WatchedFiles>(std::in_place, *watch) : std::nullopt;
         // A new file, which only its caller makes last: a journal would guard nothing.
-        const State copy(file, SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE);
+        const State copy(file, SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, watched ? watched->name() : nullptr);
         check(sqlite3_exec(copy.handle, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr),
               copy.handle);
         backUp(state().handle, copy.handle);
@@ -207,6 +211,8 @@ void Connection::copyInto(const QString& file) {
     markAsCopyOf(header.data(), schemaVersion);
     if (!copied.seek(0) || copied.write(header) != header.size() || !copied.flush())
         throw Failure(Error::FileAccess, file + " (" + copied.errorString() + ')');
+    if (watch)
+        watch->written(0, header.constData(), header.size());
 }
 
 Connection::State& Connection::state() {

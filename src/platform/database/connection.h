@@ -20,6 +20,7 @@ using Fields = std::vector<Field>;
 using Row = std::vector<Value>;
 
 class Statement;
+class WriteWatch;
 
 /// The row that a running query stands on. Columns count from 0.
 class Cursor {
@@ -33,6 +34,7 @@ public:
 
 private:
     friend class Statement;
+    class WriteWatch;
     explicit Cursor(const Statement& statement) : statement_(statement) {}
     const Statement& statement_;
 };
@@ -67,8 +69,8 @@ public:
     /// changes that wait in a write-ahead log are in it.
     QByteArray image();
     /// Writes the same into a new file, page by page, without holding the database in memory. The file must not exist;
-    /// it is not flushed to the disk.
-    void copyInto(const QString& file);
+    /// it is not flushed to the disk. `watch` learns every write into it.
+    void copyInto(const QString& file, WriteWatch* watch = nullptr);
 
     /// All rows of a query with "?" for each parameter.
     std::vector<Row> query(const QString& sql, const std::vector<Value>& parameters = {});

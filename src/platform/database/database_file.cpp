@@ -1,9 +1,10 @@
 #include "platform/database/database_file.h"
 
+#include "platform/database/fingerprint.h"
+#include "platform/database/watched_file.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 
 #include <future>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,46 +117,42 @@ QByteArray identityOf(QFile& file) {
     return identity;
 }
 
-/// The digest of a database's content as one file with a rollback journal holds it. The header's count of changes
-/// and the version of the SQLite that made the last one are left out: they change where another program only turns
-/// the journal mode.
-QByteArray fingerprintOf(QIODevice& content) {
-    constexpr std::pair<qsizetype, qsizetype> counters[]{{24, 28}, {92, 100}};
-    constexpr qint64 block = 1 << 20;
-    QCryptographicHash digest(QCryptographicHash::Blake2b_256);
-    if (!content.seek(0))
-        throw Failure(Error::FileAccess, content.errorString());
-    for (QByteArray part = content.read(block); !part.isEmpty(); part = content.read(block)) {
-        if (content.pos() == part.size())
-            for (const auto& [from, to] : counters)
-                std::fill(part.begin() + std::min(from, part.size()), part.begin() + std::min(to, part.size()), '\0');
-        digest.addData(part);
-    }
-    return digest.result();
+/// Closes a file that has been replaced on a second thread: the system frees its space once its last handle is
+/// closed, which takes time in proportion to its size, and nobody needs to wait for that.
+void letGo(QFile& file) {
+    const int handle = ::dup(file.handle());
+    file.close();
+    if (handle >= 0)
+        std::thread([handle] { ::close(handle); }).detach();
 }
 
-/// Writes the copy page by page and reads it back once for its fingerprint, so that the database is never held
-/// in memory whole. A link at `to` is replaced.
+/// Writes the copy page by page and takes its fingerprint on the way, so that the database is never held in memory
+/// whole nor read back. A link at `to` is replaced.
 DatabaseStamp writeCopy(Connection& from, const QString& to, const std::function<void(const DatabaseStamp&)>& written) {
     removeCompanions(to);
     DatabaseStamp stamp;
     replaceFileBy(to, [&](const QString& draft) {
         // A damaged source replaces nothing. Checking it takes as long as copying it, so both go on at once.
         auto sound = std::async(std::launch::async, [source = from.path()] { Connection{source}; });
-        from.copyInto(draft);
+        FingerprintInWriting fingerprint;
+        WritingAhead ahead(draft, fingerprint);
+        from.copyInto(draft, &ahead);
         QFile copy(draft);
         if (!copy.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw Failure(Error::FileAccess, draft + " (" + copy.errorString() + ')');
-        // The disk takes the copy while it is read back. The system tells of pages that it could not write only once,
-        // so this flush decides: the one before the rename may find nothing amiss.
-        auto flushed =
-            std::async(std::launch::async, [handle = copy.handle()] { return ::fsync(handle) == 0 ? 0 : errno; });
-        stamp = {identityOf(copy), fingerprintOf(copy)};
+        stamp = {identityOf(copy), fingerprint.of(copy)};
+        // The caller learns the stamp while the disk takes the copy.
+        auto told = std::async(std::launch::async, [&] {
+            if (written)
+                written(stamp);
+        });
+        // The system tells of pages that it could not write only once, so this flush decides: the one before the
+        // rename may find nothing amiss.
+        const int flushed = ::fsync(copy.handle()) == 0 ? 0 : errno;
         sound.get();
-        if (const int error = flushed.get())
-            throw Failure(Error::FileAccess, to + " (" + qt_error_string(error) + ')', reasonOfSystemError(error));
-        if (written)
-            written(stamp);
+        told.get();
+        if (flushed != 0)
+            throw Failure(Error::FileAccess, to + " (" + qt_error_string(flushed) + ')', reasonOfSystemError(flushed));
     });
     // The rename has set the change time. Where another program has written the file since, only the fingerprint
     // can tell.
@@ -266,6 +264,7 @@ DatabaseStamp DatabaseHold::replaceBy(Connection& from, const std::function<void
         throw Failure(Error::FileAccess, file_.fileName(), Reason::Locked);
     const DatabaseStamp stamp = writeCopy(from, path, written);
     connection_.close();
+    letGo(file_);
     return stamp;
 }
 

@@ -58,8 +58,8 @@ private:
 };
 
 struct Connection::State {
-    /// With SQLite's flags beyond reading and writing.
-    explicit State(const QString& path, int flags = 0);
+    /// With SQLite's flags beyond reading and writing, through the named file system or SQLite's usual one.
+    explicit State(const QString& path, int flags = 0, const char* fileSystem = nullptr);
     ~State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
