@@ -39,8 +39,15 @@ std::optional<struct stat> entryAt(const QString& path) {
 void openForReading(QFile& file) {
     if (!file.exists())
         throw Failure(Error::FileNotFound, file.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        throw accessFailure(file.fileName(), file.errorString());
+    if (file.open(QIODevice::ReadOnly))
+        return;
+    // Qt names the cause only as text. A file that cannot be opened for reading lacks the permission to read.
+    const int probe = ::open(QFile::encodeName(file.fileName()), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int error = probe < 0 ? errno : 0;
+    if (probe >= 0)
+        ::close(probe);
+    throw Failure(Error::FileAccess, file.fileName() + " (" + file.errorString() + ')',
+                  error == EACCES || error == EPERM ? Reason::NoReadPermission : reasonOfSystemError(error));
 }
 
 /// Makes a new name last. Some file systems cannot flush a folder; the file is in place all the same.
@@ -87,6 +94,8 @@ QByteArray readOwnFile(const QString& path) {
         throw accessFailure(path);
     if (!S_ISREG(entry.st_mode))
         throw Failure(Error::FileAccess, path, Reason::NotAFile);
+    if (entry.st_uid != ::geteuid())
+        throw Failure(Error::FileAccess, path, Reason::OtherAccount);
     if (!file.open(handle, QIODevice::ReadOnly))
         throw accessFailure(path, file.errorString());
     QByteArray content = file.readAll();

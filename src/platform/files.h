@@ -10,8 +10,8 @@
 namespace velmora {
 
 QByteArray readFile(const QString& path);
-/// Reads a file that this program keeps for itself. One that is reached through a symbolic link, or that is a folder
-/// or anything but a regular file, is refused as if it were damaged.
+/// Reads a file that this program keeps for itself. One that is reached through a symbolic link, that is a folder or
+/// anything but a regular file, or that another account owns, is refused as if it were damaged.
 QByteArray readOwnFile(const QString& path);
 
 /// What a write does with a symbolic link in place of the file.
