@@ -4,7 +4,6 @@
 #include "shell/shell_run.h"
 
 #include "platform/files.h"
-#include "shell/project_place.h"
 
 #include <QRegularExpression>
 
@@ -224,7 +223,7 @@ TEST_F(WhoseCopy, OnlyAPlainFileOfThisAccountWithItsOwnNoteIsTakenBackFromTheWor
         EXPECT_THAT(user.boxes, IsEmpty());
         EXPECT_EQ(dump(names), "SAVED");
         choose("mnuBEENDEN");
-        EXPECT_TRUE(entryExists(aside));
+        EXPECT_TRUE(QFileInfo(aside).isSymLink() || QFileInfo::exists(aside));
         EXPECT_EQ(readFile(projectDatabase("P2")), another);
     }
 }
