@@ -59,7 +59,10 @@ ProjectPlace placeOf(const QString& projectDatabase) {
     place.device = status.st_dev;
     place.inode = status.st_ino;
     const QString file = behindLink(projectDatabase);
-    place.file = QFileInfo::exists(file) ? QFileInfo(file).canonicalFilePath() : QFileInfo(file).absoluteFilePath();
+    // A database that is gone is known by the folder that would hold it.
+    place.file = QFileInfo::exists(file)
+                     ? QFileInfo(file).canonicalFilePath()
+                     : QFileInfo(parentFolder(file)).canonicalFilePath() + '/' + QFileInfo(file).fileName();
     if (::stat(QFile::encodeName(file), &status) == 0) {
         place.fileDevice = status.st_dev;
         place.fileInode = status.st_ino;
