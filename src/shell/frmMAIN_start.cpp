@@ -27,9 +27,9 @@ constexpr Bilingual interrupted{
     "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?",
     "Program was interuped during the execution!\nDo you want to save the changes till the interuption?"};
 constexpr Bilingual folderOfAnother{"Der Ordner %1 gehört einem anderen Konto oder ist kein gewöhnlicher Ordner.\n"
-                                    "Die Arbeitskopie dieses Kontos liegt daher im Ordner %2.",
+                                    "Die Arbeitskopie dieses Kontos liegt daher im Ordner:\n%2",
                                     "The folder %1 belongs to another account or is no plain folder.\n"
-                                    "The working copy of this account is therefore kept in the folder %2."};
+                                    "The working copy of this account is therefore kept in the folder:\n%2"};
 constexpr Bilingual workSetAside{"Eine unterbrochene Arbeit an Projekt %1 (%2) wurde beiseitegelegt.\n"
                                  "Sie liegt in %3 und wird wieder angeboten, wenn dieses Projekt geöffnet wird.",
                                  "Interrupted work on project %1 (%2) has been set aside.\n"

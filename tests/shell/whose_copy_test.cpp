@@ -177,8 +177,8 @@ TEST_F(WhoseCopy, AUserFolderThatIsALinkOrAnothersIsNeverUsedAndTheOwnOneIsNamed
                 EXPECT_THAT(user.messages(),
                             ElementsAre("VELMORA: Der Ordner " + named +
                                         " gehört einem anderen Konto oder ist kein gewöhnlicher Ordner.\n"
-                                        "Die Arbeitskopie dieses Kontos liegt daher im Ordner " +
-                                        own + "."));
+                                        "Die Arbeitskopie dieses Kontos liegt daher im Ordner:\n" +
+                                        own));
             else
                 EXPECT_THAT(user.boxes, IsEmpty());
             EXPECT_EQ(window->XMDBPFAD(), own + "/VELMORA.mdb");
