@@ -152,9 +152,12 @@ void removeDrafts(const QString& path) {
         QDir folder = prefix.dir();
         // Only the digits follow: a longer name that begins alike is the draft of a user whose name begins alike.
         static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9a-f]{8}"));
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            if (name.startsWith(prefix.fileName()) && digits.match(name.mid(prefix.fileName().size())).hasMatch())
-                folder.remove(name);
+        // Two accounts may have one name: the draft of another, which may be in progress, is the one it owns.
+        for (const QFileInfo& draft : folder.entryInfoList(QDir::Files | QDir::Hidden))
+            if (draft.fileName().startsWith(prefix.fileName()) &&
+                digits.match(draft.fileName().mid(prefix.fileName().size())).hasMatch() &&
+                draft.ownerId() == ::geteuid())
+                folder.remove(draft.fileName());
     }
 }
 
