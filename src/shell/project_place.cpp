@@ -116,4 +116,12 @@ bool entryExists(const QString& path) {
     return linkStatus(path).has_value();
 }
 
+void requireOwnFolder(const QString& path) {
+    const std::optional<struct stat> status = linkStatus(path);
+    if (!status || !S_ISDIR(status->st_mode))
+        throw Failure(Error::FileAccess, path, Reason::NotAFile);
+    if (status->st_uid != ::geteuid())
+        throw Failure(Error::FileAccess, path, Reason::OtherAccount);
+}
+
 } // namespace velmora

@@ -42,5 +42,7 @@ bool isOwnFile(const QString& path);
 bool isOwnFolder(const QString& path);
 /// Whether anything, a link included, has that name.
 bool entryExists(const QString& path);
+/// Refuses anything but a folder of this account, naming it and why.
+void requireOwnFolder(const QString& path);
 
 } // namespace velmora

@@ -28,11 +28,7 @@ QString ownFolderFor(const QString& workingCopy) {
     const QString folder = folderFor(workingCopy);
     if (!entryExists(folder))
         makeFolder(folder);
-    if (!isOwnFolder(folder))
-        throw Failure(Error::FileAccess, folder,
-                      entryExists(folder) && QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()
-                          ? Reason::OtherAccount
-                          : Reason::NotAFile);
+    requireOwnFolder(folder);
     return folder;
 }
 

@@ -104,11 +104,7 @@ QString WorkingCopy::folder() const {
     // Another account of the same name, or a link in its place: this account's own folder cannot clash with it.
     const QString numbered = named + '-' + QString::number(::geteuid());
     const bool made = makeOwnFolder(numbered);
-    if (!isOwnFolder(numbered))
-        throw Failure(Error::FileAccess, numbered,
-                      entryExists(numbered) && !QFileInfo(numbered).isSymLink() && QFileInfo(numbered).isDir()
-                          ? Reason::OtherAccount
-                          : Reason::NotAFile);
+    requireOwnFolder(numbered);
     if (made)
         insteadOf_ = named;
     return folder_ = numbered;
