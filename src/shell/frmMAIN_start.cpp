@@ -56,9 +56,12 @@ bool frmMAIN::startUp() {
 
     // The lock comes first, so that a second run leaves the user's row in the suite database alone as well.
     bool alone = true;
-    guard.step([&] { alone = workingCopy_.lock(run.user); });
+    const bool locked = guard.step([&] { alone = workingCopy_.lock(run.user); });
     if (!alone)
         return refuse(run, runningAlready);
+    // Without its folder no copy can be made: the box has said why, and the projects are offered again.
+    if (!locked)
+        return abandonStart();
     if (const QString& named = workingCopy_.madeInsteadOf(); !named.isEmpty())
         run.user.warn(programName, run.text(folderOfAnother).arg(named, parentFolder(workingCopy_.path())));
 

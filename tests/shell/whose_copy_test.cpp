@@ -291,5 +291,22 @@ TEST_F(WhoseCopy, ASaveIntoAFolderPutInTheProjectsPlaceAsksNamingBothAndNoReplac
     EXPECT_EQ(dump(projectDatabase("P2"), names), "SAVED;NEW");
 }
 
+TEST_F(WhoseCopy, WhereTheAccountsOwnFolderIsALinkTooTheStartIsRefusedWithABoxThatNamesIt) {
+    const QByteArray project = readFile(projectDatabase());
+    const QString named = root + "/BENUTZER/" + frmMAIN::BENUTZER();
+    const QString own = named + '-' + QString::number(::geteuid());
+    makeFolder(root + "/BENUTZER");
+    for (const QString& folder : {named, own})
+        ASSERT_TRUE(QFile::link(parentFolder(projectDatabase()), folder));
+
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(user.boxes.size(), 1) << testing::PrintToString(user.messages());
+    EXPECT_TRUE(user.boxes[0].text.contains(own));
+    EXPECT_EQ(readFile(projectDatabase()), project);
+    EXPECT_EQ(QDir(parentFolder(projectDatabase())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"VELMORA.mdb"});
+}
+
 } // namespace
 } // namespace velmora
