@@ -73,6 +73,8 @@ Bilingual meaning(Reason reason) {
     case Reason::NotAFile:
         return {"Sie ist eine Verknüpfung, ein Ordner oder sonst keine gewöhnliche Datei.",
                 "It is a link, a folder or something else than a plain file."};
+    case Reason::OtherAccount:
+        return {"Sie gehört einem anderen Konto.", "It belongs to another account."};
     case Reason::Database:
         return {"Sie ist eine Datenbank und wird nicht überschrieben.",
                 "It is a database, which is never overwritten."};

@@ -42,6 +42,7 @@ enum class Reason {
     Locked,
     SavedByAnotherRun,
     NotAFile,
+    OtherAccount,
     Database,
     Unreadable
 };

@@ -39,8 +39,15 @@ std::optional<struct stat> entryAt(const QString& path) {
 void openForReading(QFile& file) {
     if (!file.exists())
         throw Failure(Error::FileNotFound, file.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        throw accessFailure(file.fileName(), file.errorString());
+    if (file.open(QIODevice::ReadOnly))
+        return;
+    // Qt names the cause only as text. A file that cannot be opened for reading lacks the permission to read.
+    const int probe = ::open(QFile::encodeName(file.fileName()), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int error = probe < 0 ? errno : 0;
+    if (probe >= 0)
+        ::close(probe);
+    throw Failure(Error::FileAccess, file.fileName() + " (" + file.errorString() + ')',
+                  error == EACCES || error == EPERM ? Reason::NoReadPermission : reasonOfSystemError(error));
 }
 
 /// Makes a new name last. Some file systems cannot flush a folder; the file is in place all the same.
@@ -87,6 +94,8 @@ QByteArray readOwnFile(const QString& path) {
         throw accessFailure(path);
     if (!S_ISREG(entry.st_mode))
         throw Failure(Error::FileAccess, path, Reason::NotAFile);
+    if (entry.st_uid != ::geteuid())
+        throw Failure(Error::FileAccess, path, Reason::OtherAccount);
     if (!file.open(handle, QIODevice::ReadOnly))
         throw accessFailure(path, file.errorString());
     QByteArray content = file.readAll();
@@ -143,9 +152,12 @@ void removeDrafts(const QString& path) {
         QDir folder = prefix.dir();
         // Only the digits follow: a longer name that begins alike is the draft of a user whose name begins alike.
         static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9a-f]{8}"));
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            if (name.startsWith(prefix.fileName()) && digits.match(name.mid(prefix.fileName().size())).hasMatch())
-                folder.remove(name);
+        // Two accounts may have one name: the draft of another, which may be in progress, is the one it owns.
+        for (const QFileInfo& draft : folder.entryInfoList(QDir::Files | QDir::Hidden))
+            if (draft.fileName().startsWith(prefix.fileName()) &&
+                digits.match(draft.fileName().mid(prefix.fileName().size())).hasMatch() &&
+                draft.ownerId() == ::geteuid())
+                folder.remove(draft.fileName());
     }
 }
 

@@ -10,8 +10,8 @@
 namespace velmora {
 
 QByteArray readFile(const QString& path);
-/// Reads a file that this program keeps for itself. One that is reached through a symbolic link, or that is a folder
-/// or anything but a regular file, is refused as if it were damaged.
+/// Reads a file that this program keeps for itself. One that is reached through a symbolic link, that is a folder or
+/// anything but a regular file, or that another account owns, is refused as if it were damaged.
 QByteArray readOwnFile(const QString& path);
 
 /// What a write does with a symbolic link in place of the file.
@@ -28,7 +28,8 @@ void replaceFileBy(const QString& path, const std::function<void(const QString& 
                    AtLink atLink = AtLink::Replace);
 
 /// Deletes, as far as it can, what killed calls of `replaceFile` by this user have left beside this file, and beside
-/// what it leads to if it is a link. The drafts of other users, which may be in progress, stay. Does not throw.
+/// what it leads to if it is a link. The drafts of other users, which may be in progress, stay, also those of an
+/// account of the same name. Does not throw.
 void removeDrafts(const QString& path);
 
 /// Renames a file within one file system, in place of any file at `to`. As safe as `replaceFile`.

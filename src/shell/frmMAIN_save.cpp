@@ -21,6 +21,10 @@ constexpr Bilingual changedByOthers{
     "Sollen diese Änderungen durch die eigenen ersetzt werden?",
     "Project %1 was changed since it was opened, perhaps by another user!\n"
     "Do you want to replace those changes with your own?"};
+constexpr Bilingual elsewhere{"Projekt %1 wurde aus %2 geöffnet, unter seinem Namen liegt nun %3!\n"
+                              "Soll %3 durch die eigenen Daten ersetzt werden?",
+                              "Project %1 was opened from %2, but under its name there is now %3!\n"
+                              "Do you want to replace %3 with your own data?"};
 constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
                               "Database was compact about %1 % to %2 MB!"};
 
@@ -51,7 +55,16 @@ bool frmMAIN::save() {
     bool replaced = false;
     guard.step([&] {
         const Hourglass hourglass;
-        replaced = workingCopy_.saveToProject(run.user, [&] { return run.user.ask(overwrite) == Answer::Yes; });
+        const auto replaceElsewhere = [&](const QString& opened, const QString& now) {
+            return run.user.ask({title,
+                                 run.text(elsewhere).arg(run.PROJEKT, opened, now),
+                                 Icon::Warning,
+                                 Buttons::YesNo,
+                                 {},
+                                 Answer::No}) == Answer::Yes;
+        };
+        replaced = workingCopy_.saveToProject(
+            run.user, [&] { return run.user.ask(overwrite) == Answer::Yes; }, replaceElsewhere);
         BOGEAENDERT = BOGEAENDERT && !replaced;
     });
     return replaced;

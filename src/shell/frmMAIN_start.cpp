@@ -26,6 +26,19 @@ constexpr Bilingual interrupted{
     "Programm wurde während der Ausführung unterbrochen!\n"
     "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?",
     "Program was interuped during the execution!\nDo you want to save the changes till the interuption?"};
+constexpr Bilingual folderOfAnother{"Der Ordner %1 gehört einem anderen Konto oder ist kein gewöhnlicher Ordner.\n"
+                                    "Die Arbeitskopie dieses Kontos liegt daher im Ordner:\n%2",
+                                    "The folder %1 belongs to another account or is no plain folder.\n"
+                                    "The working copy of this account is therefore kept in the folder:\n%2"};
+constexpr Bilingual workSetAside{"Eine unterbrochene Arbeit an Projekt %1 (%2) wurde beiseitegelegt.\n"
+                                 "Sie liegt in %3 und wird wieder angeboten, wenn dieses Projekt geöffnet wird.",
+                                 "Interrupted work on project %1 (%2) has been set aside.\n"
+                                 "It is kept in %3 and will be offered again when that project is opened."};
+constexpr Bilingual unknownSetAside{
+    "Eine Arbeitskopie, von der nicht sicher bekannt ist, zu welchem Projekt sie gehört, wurde beiseitegelegt.\n"
+    "Sie liegt in %1 und wird keinem Projekt angeboten.",
+    "A working copy whose project is not known for certain has been set aside.\n"
+    "It is kept in %1 and will not be offered to any project."};
 
 /// Tells the user why the program cannot run. Always false.
 bool refuse(const RunContext& run, const Bilingual& reason, const QString& subject = programName) {
@@ -43,9 +56,14 @@ bool frmMAIN::startUp() {
 
     // The lock comes first, so that a second run leaves the user's row in the suite database alone as well.
     bool alone = true;
-    guard.step([&] { alone = workingCopy_.lock(run.user); });
+    const bool locked = guard.step([&] { alone = workingCopy_.lock(run.user); });
     if (!alone)
         return refuse(run, runningAlready);
+    // Without its folder no copy can be made: the box has said why, and the projects are offered again.
+    if (!locked)
+        return abandonStart();
+    if (const QString& named = workingCopy_.madeInsteadOf(); !named.isEmpty())
+        run.user.warn(programName, run.text(folderOfAnother).arg(named, parentFolder(workingCopy_.path())));
 
     if (run.developmentMode)
         chooseDevelopmentProject();
@@ -114,7 +132,15 @@ void frmMAIN::chooseDevelopmentProject() {
 
 void frmMAIN::provideWorkingCopy() {
     const Box keepChanges{programName, run.text(interrupted), Icon::Question, Buttons::YesNo};
-    if (workingCopy_.chooseProject(run.projectDatabase()) && run.user.ask(keepChanges) != Answer::No) {
+    const bool leftover = workingCopy_.chooseProject(run.projectDatabase());
+    if (const auto& aside = workingCopy_.setAside()) {
+        const QString text =
+            aside->project.isEmpty()
+                ? run.text(unknownSetAside).arg(aside->where)
+                : run.text(workSetAside).arg(QFileInfo(aside->project).fileName(), aside->project, aside->where);
+        run.user.ask({programName, text, Icon::Information});
+    }
+    if (leftover && run.user.ask(keepChanges) != Answer::No) {
         // The answer alone decides that the leftover stays, whatever fails after it.
         BOGEAENDERT = true;
         workingCopy_.keepLeftover();

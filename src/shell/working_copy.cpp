@@ -4,14 +4,18 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "shell/set_aside.h"
 #include "store/project_database.h"
 #include "store/run_context.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -23,22 +27,9 @@ constexpr std::chrono::milliseconds longestClosing = 10s;
 /// Another run takes about as long to check and replace the project as to copy it.
 constexpr std::chrono::milliseconds longestSave = 10s;
 
-/// A project is known by its folder, whichever path leads there.
-QString originOf(const QString& projectDatabase) {
-    const QFileInfo folder(parentFolder(projectDatabase));
-    return folder.exists() ? folder.canonicalFilePath() : folder.filePath();
-}
-
-/// Where the copy of the project with this origin waits while another project is being worked on.
-QString shelfFor(const QString& workingCopy, const QString& origin) {
-    // The name is for whoever looks into the folder; the digest tells projects of the same name apart.
-    const QByteArray digest = QCryptographicHash::hash(origin.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return parentFolder(workingCopy) + "/UNTERBROCHEN/" + QFileInfo(origin).fileName().left(40) + '-' + digest + ".mdb";
-}
-
 /// Beside the copy: the stamp of the project as the copy was taken from it or last saved into it.
 QString baselineOf(const QString& copy) {
-    return copy.chopped(QFileInfo(copy).suffix().size()) + "baseline";
+    return besideCopy(copy, "baseline");
 }
 
 /// The stamps kept beside a copy. None where they are missing, damaged or cannot be read: any state of the project
@@ -95,17 +86,28 @@ void holdUnlessUnreadable(std::optional<DatabaseHold>& hold, const QString& proj
 } // namespace
 
 bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase) {
-    return QFile::exists(shelfFor(workingCopy, originOf(projectDatabase)));
+    return setAsideCopyOf(workingCopy, placeOf(projectDatabase)).has_value();
 }
 
 WorkingCopy::WorkingCopy(QString programFolder, QString userName)
     : programFolder_(std::move(programFolder)), userName_(std::move(userName)) {}
 
 QString WorkingCopy::folder() const {
+    if (!folder_.isEmpty())
+        return folder_;
     const QString users = parentFolder(programFolder_) + "/BENUTZER";
-    makeFolder(users);
-    makeFolder(users + '/' + userName_);
-    return users + '/' + userName_;
+    const QString named = users + '/' + userName_;
+    makeOwnFolder(users);
+    makeOwnFolder(named);
+    if (isOwnFolder(named))
+        return folder_ = named;
+    // Another account of the same name, or a link in its place: this account's own folder cannot clash with it.
+    const QString numbered = named + '-' + QString::number(::geteuid());
+    const bool made = makeOwnFolder(numbered);
+    requireOwnFolder(numbered);
+    if (made)
+        insteadOf_ = named;
+    return folder_ = numbered;
 }
 
 QString WorkingCopy::file(const char* ending) const {
@@ -147,30 +149,38 @@ void WorkingCopy::unlock() {
 bool WorkingCopy::chooseProject(const QString& projectDatabase) {
     if (!files_.isLocked())
         throw Failure(Error::FileAccess, path());
-    const QString origin = originOf(projectDatabase);
+    place_ = placeOf(projectDatabase);
+    setAside_.reset();
     const QString note = file(".origin");
-    // A note that cannot be read tells of no other project.
-    std::optional<QString> noted;
-    succeeds([&] { noted = QString::fromUtf8(readOwnFile(note)); });
-
-    if (QFile::exists(path()) && noted && noted != origin) {
-        const QString shelf = shelfFor(path(), *noted);
-        makeFolder(parentFolder(shelf));
-        moveDatabase(path(), shelf);
-        moveBaseline(path(), shelf);
+    if (entryExists(path())) {
+        // Only a plain file of this account, whose note of the same kind names this project, is this project's copy.
+        const std::optional<ProjectPlace> noted = isOwnFile(path()) ? readOriginNote(note) : std::nullopt;
+        if (!noted)
+            setAside_ = {{}, setAsideAsFound(path(), path())};
+        else if (!isCopyOf(*noted, place_))
+            setAside_ = {noted->folder, setAsideCopy(path(), *noted)};
+        if (!noted)
+            removeBaseline(path());
     }
-    // A leftover must be offered on a full disk too, so nothing is written without need.
-    if (noted != origin)
-        replaceFile(note, origin.toUtf8());
-    if (!QFile::exists(path()) && hasWorkSetAside(path(), projectDatabase)) {
-        const QString shelf = shelfFor(path(), origin);
-        moveDatabase(shelf, path());
-        moveBaseline(shelf, path());
+    if (entryExists(note) && !isOwnFile(note))
+        setAsideAsFound(path(), note);
+    if (!entryExists(path())) {
+        const std::optional<QString> waiting = setAsideCopyOf(path(), place_);
+        const ProjectPlace origin = waiting ? readOriginNote(besideCopy(*waiting, "origin")).value_or(place_) : place_;
+        // A leftover must be offered on a full disk too, so nothing is written without need.
+        const std::optional<ProjectPlace> noted = readOriginNote(note);
+        if (!noted || toText(*noted) != toText(origin))
+            replaceFile(note, toText(origin));
+        if (waiting) {
+            moveDatabase(*waiting, path());
+            moveBaseline(*waiting, path());
+            removeFile(besideCopy(*waiting, "origin"));
+        }
     }
 
     project_ = projectDatabase;
     removeLitter();
-    return QFile::exists(path());
+    return entryExists(path());
 }
 
 void WorkingCopy::removeLitter() const {
@@ -198,6 +208,7 @@ void WorkingCopy::copyFromProject() {
     projectAsCopied_ = {{hold.identity(), copied.fingerprint}};
     ours_ = true;
     keepBaseline(projectAsCopied_);
+    keepOrigin();
 }
 
 void WorkingCopy::open(Connection& connection) const {
@@ -209,7 +220,8 @@ float WorkingCopy::megabytes() const {
     return toSingle(roundHalfEven(static_cast<double>(QFileInfo(path()).size()) / 1e6, 1));
 }
 
-bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replaceChanges) {
+bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replaceChanges,
+                                const std::function<bool(const QString&, const QString&)>& replaceElsewhere) {
     requireOurs();
     // Checked for damage while it is copied.
     Connection copy;
@@ -223,6 +235,17 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
         holdUnlessUnreadable(hold, project());
         const DatabaseStamp latest = projectAsCopied_.empty() ? DatabaseStamp() : projectAsCopied_.back();
         const std::optional<DatabaseStamp> now = hold ? std::optional(hold->stamp(latest)) : std::nullopt;
+        // The project is the one that was opened: another folder or file under its name is another project.
+        const ProjectPlace there = placeOf(project());
+        if (!there.isFolderAndFileOf(place_)) {
+            hold.reset();
+            saving.unlock();
+            if (!replaceElsewhere(place_.file, there.file))
+                return false;
+            place_ = there;
+            agreed = now;
+            continue;
+        }
         if (!now || isOwnState(*now) || (agreed && sameContent(*now, *agreed))) {
             // A run cut short between the rename and the new baseline then finds either state its own.
             const auto written = [&](const DatabaseStamp& copied) {
@@ -234,6 +257,7 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
                 hold ? hold->replaceBy(copy, written) : copyDatabase(copy, project(), written, AtLink::Follow);
             projectAsCopied_ = {saved};
             keepBaseline(projectAsCopied_);
+            keepOrigin();
             return true;
         }
         // Nothing is held while the user thinks it over.
@@ -255,14 +279,27 @@ void WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
     succeeds([&] { replaceFile(baselineOf(path()), toText(stamps)); });
 }
 
+void WorkingCopy::keepOrigin() {
+    // The database that a save has put in place is known by its file, should its folder be renamed.
+    succeeds([&] {
+        const ProjectPlace now = placeOf(project());
+        if (now.isFolderAndFileOf(place_))
+            place_ = now;
+        replaceFile(file(".origin"), toText(place_));
+    });
+}
+
 void WorkingCopy::compact() const {
     requireOurs();
     compactDatabase(path(), compactionFile());
 }
 
 void WorkingCopy::remove() {
-    if (!ours_)
+    // What has been put in the copy's place meanwhile is nobody's to delete.
+    if (!ours_ || !isOwnFile(path())) {
+        ours_ = false;
         return;
+    }
     removeDatabase(path());
     ours_ = false;
     removeBaseline(path());
@@ -278,6 +315,17 @@ const QString& WorkingCopy::project() const {
 void WorkingCopy::requireOurs() const {
     if (!ours_)
         throw Failure(Error::FileNotFound, path());
+    // Never through a link, nor into another account's file, that has been put in its place meanwhile.
+    if (!isOwnFile(path()))
+        throw Failure(Error::FileAccess, path(), Reason::NotAFile);
+}
+
+bool WorkingCopy::makeOwnFolder(const QString& path) {
+    if (::mkdir(QFile::encodeName(path), 0777) == 0)
+        return true;
+    if (errno != EEXIST)
+        makeFolder(path);
+    return false;
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "platform/database/database_file.h"
 #include "platform/file_lock.h"
 #include "platform/user.h"
+#include "shell/project_place.h"
 
 namespace velmora {
 
@@ -13,15 +14,21 @@ namespace velmora {
 ///     VELMORA.baseline   the stamp of the project as the copy was taken from it or last saved into it
 ///     VELMORA.running    locked while a run is in use
 ///     VELMORA.lock       locked until that run has also cleared up
-///     UNTERBROCHEN/      copies that interrupted runs left for other projects
+///     UNTERBROCHEN/      copies that interrupted runs left for other projects, and what was set aside unknown
 ///
-/// Only a copy that this object has made or kept can be opened, saved, compacted or deleted.
+/// The folder is BENUTZER/<name> where that is a folder of this account, and otherwise BENUTZER/<name>-<user id>.
+/// A copy is this project's only when it is a plain file of this account and its note, one too, names this project.
+/// Anything else in its place is set aside, never opened. Only a copy that this object has made or kept can be opened,
+/// saved, compacted or deleted.
 class WorkingCopy {
 public:
     WorkingCopy(QString programFolder, QString userName);
 
     /// The copy's path. Creates the user's folder.
     QString path() const;
+    /// The folder named after the user, where it was another's and the folder of this account has been made anew in
+    /// its stead; empty otherwise.
+    const QString& madeInsteadOf() const { return insteadOf_; }
 
     /// Takes the folder for this run; false when another run is using it. Waits for a run that is closing.
     bool lock(User& user);
@@ -32,6 +39,13 @@ public:
     /// Chooses the project. A copy that was left for another project is set aside, and one that was set aside for
     /// this project comes back. True when an interrupted run has left a copy of this project.
     bool chooseProject(const QString& projectDatabase);
+    /// What the last `chooseProject` has set aside: the folder of the project that it belongs to, empty where that is
+    /// not known, and where it lies now.
+    struct SetAside {
+        QString project;
+        QString where;
+    };
+    const std::optional<SetAside>& setAside() const { return setAside_; }
     /// Goes on with the copy that an interrupted run has left.
     void keepLeftover();
     /// Starts from the project database. A leftover is given up only when that database is sound.
@@ -45,8 +59,11 @@ public:
     /// this copy was taken from it or last saved into it, only when `replaceChanges` says so, and again when the
     /// project changes once more meanwhile. No other run of this program checks or replaces the project at the same
     /// time. A project that cannot be read is replaced; one that another program holds locked is not. A damaged copy
-    /// is refused. True when the project was replaced.
-    bool saveToProject(User& user, const std::function<bool()>& replaceChanges);
+    /// is refused. A project whose folder or file is not the one that was opened, but one put in its place under its
+    /// name, is replaced only when `replaceElsewhere` agrees, which learns the database opened and the one there now.
+    /// True when the project was replaced.
+    bool saveToProject(User& user, const std::function<bool()>& replaceChanges,
+                       const std::function<bool(const QString& opened, const QString& now)>& replaceElsewhere);
     /// The copy's connection must be closed meanwhile.
     void compact() const;
     /// Deletes the copy, if it is ours. Its connection must be closed.
@@ -64,12 +81,20 @@ private:
     bool isOwnState(const DatabaseStamp& stamp) const;
     /// Keeps the stamps beside the copy. A resumed run that finds none asks before it replaces the project.
     void keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
+    /// Notes the project beside the copy, with the database as it now is.
+    void keepOrigin();
+    /// True where it has made the folder.
+    static bool makeOwnFolder(const QString& path);
 
     QString programFolder_;
     QString userName_;
     FileLock running_;
     FileLock files_;
-    QString project_; ///< the project database; empty until the folder is ready for it
+    mutable QString folder_; ///< checked once
+    mutable QString insteadOf_;
+    QString project_;    ///< the project database; empty until the folder is ready for it
+    ProjectPlace place_; ///< where the project lay when it was opened or last saved
+    std::optional<SetAside> setAside_;
     /// The project database as the copy was taken or last saved; also as it was before, while a save is under way.
     std::vector<DatabaseStamp> projectAsCopied_;
     bool ours_ = false;

@@ -62,7 +62,7 @@ QProcess& FaultyRun::startWith(const Fault& fault, const QString& login) {
     return program;
 }
 
-QProcess& FaultyRun::launchWith(const Fault& fault, bool armed, const QString& login) {
+QProcess& FaultyRun::launchWith(const Fault& fault, bool armed, const QString& login, const QStringList& runAs) {
     arm(armed);
     replaceFile(counterFile(faults_), QByteArray(sizeof(Counter), '\0'));
 
@@ -82,7 +82,8 @@ QProcess& FaultyRun::launchWith(const Fault& fault, bool armed, const QString& l
         environment.insert("FAULTS_LOGIN", login);
     // The sanitizers' library would rather come first.
     environment.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    QProcess& program = start(root + "/KARVEST", {"--start"});
+    const QStringList command = runAs + QStringList{root + "/KARVEST", "--start"};
+    QProcess& program = start(command.first(), command.mid(1));
     environment = plain;
     return program;
 }

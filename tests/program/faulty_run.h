@@ -39,8 +39,8 @@ protected:
     /// It runs as the tester's, or as another user's of that login name.
     QProcess& startWith(const Fault& fault, const QString& login = {});
     /// Starts the program on the user's last project, with the fault armed from the first change on if so asked, and
-    /// does not wait for it.
-    QProcess& launchWith(const Fault& fault, bool armed, const QString& login = {});
+    /// does not wait for it. `runAs` is a command that runs the frame program as another account, such as setpriv.
+    QProcess& launchWith(const Fault& fault, bool armed, const QString& login = {}, const QStringList& runAs = {});
     /// From now on the fault counts changes, and strikes when its moment comes. Disarming it frees the disk again.
     void arm(bool armed = true);
     /// The changes counted since the program started.

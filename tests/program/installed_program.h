@@ -41,6 +41,18 @@ protected:
               [&] { return activeWindow() == title && activeProgram() == program.processId(); });
     }
 
+    /// The X window, rather than its title, which the print dialog, its question and its boxes share.
+    QString activeWindowId() { return run("xdotool", {"getactivewindow"}); }
+
+    /// The text of the box that has the keys, as the mouse selects it: from the start of its first line, right of
+    /// the icon, to past its end.
+    QString boxText() {
+        const QString box = activeWindowId();
+        run("xdotool", {"mousemove", "--window", box, "66", "18", "mousedown", "1"});
+        run("xdotool", {"mousemove", "--window", box, "2000", "2000", "mouseup", "1"});
+        return run("xclip", {"-out", "-selection", "primary"});
+    }
+
     const QString root = home() + "/.local/share/karvesto";
 };
 

@@ -18,10 +18,10 @@ protected:
         process.waitForFinished();
     }
 
-    /// Starts the program and returns when it has written `file`.
-    void launchUntil(const QString& file) {
+    /// Starts the program and returns when it has written `file`, or removed it.
+    void launchUntil(const QString& file, bool written = true) {
         process.start(programFolder + "/VELMORA", {});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, 60'000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file) == written; }, 60'000));
     }
 
     void terminate() {
@@ -44,10 +44,11 @@ TEST_F(RealProcess, SigtermAtTheRecoveryQuestionKeepsTheInterruptedWork) {
     start();
     db().insert("E1", {{"ID", 1}, {"KEN", "UNSAVED"}});
     kill();
-    const QString origin = parentFolder(workingCopy()) + "/VELMORA.origin";
-    removeFile(origin);
+    // What a killed compaction has left, which the start clears away right before its question.
+    const QString litter = parentFolder(workingCopy()) + "/VELMORATEMP.mdb";
+    replaceFile(litter, {});
 
-    launchUntil(origin);
+    launchUntil(litter, false);
     terminate();
     EXPECT_EQ(dump(workingCopy(), "SELECT KEN FROM E1"), "UNSAVED");
 }

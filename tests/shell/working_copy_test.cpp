@@ -123,17 +123,32 @@ TEST_F(Recovery, EachProjectsLeftoverWaitsForItsOwnProject) {
     EXPECT_EQ(dump(names), "");
     choose("mnuSPEICHERN");
     choose("mnuBEENDEN");
-    EXPECT_THAT(user.boxes, IsEmpty());
+    // One box each time that work is set aside, which names its project.
+    const auto setAside = [&](const char* project) {
+        return QString("VELMORA: Eine unterbrochene Arbeit an Projekt %1 (%2) wurde beiseitegelegt.")
+            .arg(project, parentFolder(projectDatabase(project)));
+    };
+    const auto firstLines = [&] {
+        QStringList lines;
+        for (const QString& message : user.messages())
+            lines << message.section('\n', 0, 0);
+        return lines;
+    };
+    EXPECT_EQ(firstLines(), QStringList({setAside("P1"), setAside("P2")}));
 
+    const QString interrupted = QString(interruptedBox).section('\n', 0, 0);
     for (const auto& [project, records] : {std::pair{"P1", "SAVED;OF P1"}, {"P2", "OF P2"}}) {
         chooseProject(project);
         user.boxes.clear();
         start();
-        EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+        // The copy of P1, saved but not deleted by an exit, is set aside for P1 again.
+        const QStringList boxes =
+            project == QString("P1") ? QStringList{interrupted} : QStringList{setAside("P1"), interrupted};
+        EXPECT_EQ(firstLines(), boxes);
         EXPECT_EQ(dump(names), records);
         // Each leftover knows the state of its own project that it began from: nobody has changed that since.
         choose("mnuSPEICHERN");
-        EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+        EXPECT_EQ(firstLines(), boxes);
         EXPECT_EQ(dump(projectDatabase(project), names), records);
     }
 }

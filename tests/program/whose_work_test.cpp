@@ -1,0 +1,266 @@
+// The installed program takes a working copy for this account's and this project's only where that is known for
+// certain: with links, other accounts' files and other projects in their places, and with two real accounts that it
+// knows by one name, two without an entry in the system's list of users or two whose names differ only in case.
+
+#include "program/faulty_run.h"
+
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+/// A group that both accounts share, so that what one makes under umask 002 the other may write.
+constexpr int sharedGroup = 70000;
+
+struct Account {
+    int id;
+    /// The name that the system gives the account; none for an id without an entry.
+    QString login;
+
+    QStringList runAs() const {
+        return {"setpriv", "--reuid=" + QString::number(id), "--regid=" + QString::number(sharedGroup),
+                "--clear-groups"};
+    }
+};
+
+/// The box that tells where work has been set aside, and the one that tells of the account's own folder.
+constexpr const char* setAside = "beiseitegelegt";
+constexpr const char* ownFolder = "gehört einem anderen Konto";
+constexpr const char* interrupted = "Programm wurde während der Ausführung unterbrochen!";
+
+class WhoseWork : public FaultyRun {
+protected:
+    QString databaseOf(const QString& project) const { return root + "/PROJEKTE/" + project + "/VELMORA.mdb"; }
+    QString setAsideFolder() const { return parentFolder(workingCopy()) + "/UNTERBROCHEN"; }
+
+    /// Another project beside the example: its records under other names.
+    DatabaseState makeProject(const QString& project) {
+        makeFolder(parentFolder(databaseOf(project)));
+        replaceFile(databaseOf(project), readFile(projectDatabase()));
+        Connection(databaseOf(project)).execute("UPDATE [E1] SET [KEN]='X'||[KEN]");
+        return stateOf(databaseOf(project));
+    }
+    void chooseLastProject(const QString& project) {
+        Connection(root + "/ARCHIV.mdb").execute("UPDATE ADMIN SET PROJEKT=?", {project});
+    }
+
+    /// Works on the example project, calculates, and is killed. Returns the state of the work.
+    DatabaseState interruptedAtWork() {
+        QProcess& program = startWith({});
+        calculateAndClose(program);
+        const DatabaseState work = stateOf(workingCopy());
+        killNow(program);
+        return work;
+    }
+
+    /// Answers the boxes of the start with Return until the main window shows, and returns the first line of each.
+    QStringList boxesUntilTheMainWindow(QProcess& program) {
+        QStringList boxes;
+        QString box;
+        await("the main window", [&] {
+            const QString focused = focusedWindow();
+            if (focused.isEmpty() || focused == box)
+                return false;
+            const QString title = titleOf(focused);
+            if (title == mainWindow)
+                return true;
+            if (title.isEmpty() || !run("xwininfo", {"-id", focused}).contains("IsViewable"))
+                return false;
+            boxes << boxText().section('\n', 0, 0);
+            box = focused;
+            press("Return", either(leaving(focused), ending(program)));
+            return false;
+        });
+        awaitWindowOf(program, mainWindow);
+        awaitIdle();
+        return boxes;
+    }
+
+    void quitWithoutSaving(QProcess& program) {
+        press("alt+d b", either(showing("Beenden"), ending(program)));
+        // Its No.
+        ASSERT_TRUE(answerUnlessEnded(program, "Beenden", "Tab space"));
+        EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    }
+};
+
+/// The one box of a start, which must hold `text`.
+MATCHER_P(OneBoxSaying, text, "") {
+    return arg.size() == 1 && arg[0].contains(text);
+}
+
+TEST_F(WhoseWork, AfterACrashANoteOfOriginThatIsALinkSetsTheWorkAsideAndAnotherProjectOpensFromItself) {
+    const DatabaseState ours = interruptedAtWork();
+    // A link to a note of the same project, even.
+    const QString note = parentFolder(workingCopy()) + "/VELMORA.origin";
+    replaceFile(home() + "/origin", readFile(note));
+    removeFile(note);
+    ASSERT_TRUE(QFile::link(home() + "/origin", note));
+    const DatabaseState theirs = makeProject("ANDERES");
+    chooseLastProject("ANDERES");
+
+    QProcess& program = launchWith({}, false);
+    EXPECT_THAT(boxesUntilTheMainWindow(program), OneBoxSaying(setAside));
+    EXPECT_EQ(stateOf(workingCopy()).content, theirs.content);
+    const QStringList aside = QDir(setAsideFolder()).entryList({"UNBEKANNT-*.mdb"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(stateOf(setAsideFolder() + '/' + aside[0]).content, ours.content);
+
+    // Every question answered Yes, the other project keeps its own records.
+    press("alt+d s s Return");
+    ASSERT_TRUE(finishCommand(program));
+    press("alt+d b", ending(program));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, theirs.content);
+}
+
+TEST_F(WhoseWork, AnAccountsFolderThatIsALinkToAProjectLeavesThatProjectWhole) {
+    const QByteArray example = readFile(projectDatabase());
+    const QString folder = parentFolder(workingCopy());
+    ASSERT_TRUE(QDir().rename(folder, folder + ".alt"));
+    ASSERT_TRUE(QFile::link(parentFolder(projectDatabase()), folder));
+    makeProject("ANDERES");
+    chooseLastProject("ANDERES");
+
+    // Told once, at the start, and never again.
+    for (const bool first : {true, false}) {
+        QProcess& program = launchWith({}, false);
+        const QStringList boxes = boxesUntilTheMainWindow(program);
+        if (first)
+            EXPECT_THAT(boxes, OneBoxSaying(ownFolder));
+        else
+            EXPECT_THAT(boxes, testing::IsEmpty());
+        calculateAndClose(program);
+        ASSERT_NO_FATAL_FAILURE(quitWithoutSaving(program));
+        EXPECT_EQ(readFile(projectDatabase()), example);
+    }
+}
+
+TEST_F(WhoseWork, ASaveAfterTheProjectsFolderWasSwappedForALinkAsksNamingBothAndNoKeepsBoth) {
+    const DatabaseState theirs = makeProject("ANDERES");
+    const QByteArray example = readFile(projectDatabase());
+    QProcess& program = startWith({});
+    calculateAndClose(program);
+    const QString projects = root + "/PROJEKTE";
+    ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", projects + "/WEG"));
+    ASSERT_TRUE(QFile::link(projects + "/ANDERES", projects + "/BEISPIEL"));
+
+    press("alt+d s s Return");
+    ASSERT_TRUE(awaitWindowUnlessEnded(program, "Speichern"));
+    await("the question on the screen", [&] {
+        return run("xwininfo", {"-id", activeWindowId()}).contains("IsViewable");
+    });
+    EXPECT_EQ(boxText().section('\n', 0, 0).trimmed(),
+              "Projekt BEISPIEL wurde aus " + projects +
+                  "/BEISPIEL/VELMORA.mdb geöffnet, unter seinem Namen liegt nun " + projects + "/ANDERES/VELMORA.mdb!");
+    ASSERT_TRUE(answerUnlessEnded(program, "Speichern", "Return"));
+    ASSERT_TRUE(awaitIdleUnlessEnded(program));
+    EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, theirs.content);
+    EXPECT_EQ(readFile(projects + "/WEG/VELMORA.mdb"), example);
+    ASSERT_NO_FATAL_FAILURE(quitWithoutSaving(program));
+}
+
+TEST_F(WhoseWork, InterruptedWorkFollowsItsRenamedProjectAndGoesToNoNewProjectOfTheOldName) {
+    const DatabaseState ours = interruptedAtWork();
+    const QString projects = root + "/PROJEKTE";
+    ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", projects + "/UMBENANNT"));
+    makeFolder(projects + "/BEISPIEL");
+    restoreProject();
+
+    // A new project of the old name opens from itself, and says where the old work lies.
+    QProcess& program = launchWith({}, false);
+    EXPECT_THAT(boxesUntilTheMainWindow(program), OneBoxSaying(setAside));
+    EXPECT_EQ(stateOf(workingCopy()).content, stateOf(projectDatabase()).content);
+    press("alt+d b", ending(program));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+
+    // The renamed one is offered its work, and Yes with File/Save puts it there.
+    chooseLastProject("UMBENANNT");
+    QProcess& renamed = launchWith({}, false);
+    EXPECT_THAT(boxesUntilTheMainWindow(renamed), OneBoxSaying(interrupted));
+    EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
+    press("alt+d s s Return");
+    ASSERT_TRUE(finishCommand(renamed));
+    press("alt+d b", ending(renamed));
+    EXPECT_EQ(awaitEnd(renamed), EXIT_SUCCESS);
+    EXPECT_EQ(stateOf(databaseOf("UMBENANNT")).content, ours.content);
+}
+
+class OneName : public WhoseWork {
+protected:
+    OneName() {
+        if (::geteuid() != 0)
+            return;
+        EXPECT_EQ(run("chmod", {"-R", "a+rwX", home()}), "");
+        for (QString folder = parentFolder(home()); folder != QDir::tempPath(); folder = parentFolder(folder))
+            QFile(folder).setPermissions(QFile(folder).permissions() | QFile::ExeOther);
+    }
+
+    QProcess& launchAs(const Account& account) { return launchWith({}, false, account.login, account.runAs()); }
+};
+
+TEST_F(OneName, NeitherAccountIsOfferedNorDeletesTheInterruptedWorkOfTheOther) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "two real accounts need root to be run as";
+    const mode_t umask = ::umask(002);
+    const auto restoring = qScopeGuard([&] { ::umask(umask); });
+    const struct {
+        const char* what;
+        Account first;
+        Account second;
+        QString folder;
+    } pairs[]{
+        {"two accounts without a name", {70001, {}}, {70002, {}}, "UNBEK."},
+        {"demo and DEMO", {65534, "demo"}, {1, "DEMO"}, "DEMO"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.what);
+        const QString named = root + "/BENUTZER/" + pair.folder;
+        const QString firstsCopy = named + "/VELMORA.mdb";
+
+        // The first account is interrupted at work.
+        QProcess& first = launchAs(pair.first);
+        EXPECT_THAT(boxesUntilTheMainWindow(first), testing::IsEmpty());
+        calculateAndClose(first);
+        const DatabaseState firsts = stateOf(firstsCopy);
+        killNow(first);
+
+        // The second is told once where its own copy lies, and is offered nothing.
+        const QString own = named + '-' + QString::number(pair.second.id);
+        for (const int time : {1, 2}) {
+            QProcess& second = launchAs(pair.second);
+            const QStringList boxes = boxesUntilTheMainWindow(second);
+            if (time == 1)
+                EXPECT_THAT(boxes, OneBoxSaying(ownFolder));
+            else
+                EXPECT_THAT(boxes, testing::IsEmpty());
+            EXPECT_TRUE(QFileInfo(own + "/VELMORA.mdb").isFile());
+            calculateAndClose(second);
+            ASSERT_NO_FATAL_FAILURE(quitWithoutSaving(second));
+            EXPECT_FALSE(QFile::exists(own + "/VELMORA.mdb"));
+            EXPECT_EQ(stateOf(firstsCopy).content, firsts.content);
+        }
+
+        // The first one's work is still offered to it, and its save brings it into the project.
+        QProcess& resumed = launchAs(pair.first);
+        EXPECT_THAT(boxesUntilTheMainWindow(resumed), OneBoxSaying(interrupted));
+        EXPECT_EQ(stateOf(firstsCopy).content, firsts.content);
+        press("alt+d s s Return");
+        ASSERT_TRUE(finishCommand(resumed));
+        press("alt+d b", ending(resumed));
+        EXPECT_EQ(awaitEnd(resumed), EXIT_SUCCESS);
+        EXPECT_EQ(stateOf(projectDatabase()).content, firsts.content);
+        EXPECT_FALSE(QFile::exists(firstsCopy));
+        restoreProject();
+    }
+}
+
+} // namespace
+} // namespace velmora

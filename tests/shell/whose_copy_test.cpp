@@ -1,0 +1,312 @@
+// A working copy is opened, saved, moved or deleted only where it is known for certain to be this account's and this
+// project's. Anything else is set aside, and the project that was asked for opens from itself.
+
+#include "shell/shell_run.h"
+
+#include "platform/files.h"
+
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* names = "SELECT KEN FROM E1 ORDER BY ID";
+constexpr const char* interruptedBox = "VELMORA: Programm wurde während der Ausführung unterbrochen!\n"
+                                       "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?";
+/// A spare account with no entry in the system's list of users.
+constexpr uid_t otherAccount = 65534;
+
+bool asRoot() {
+    return ::geteuid() == 0;
+}
+
+class WhoseCopy : public ShellRun {
+protected:
+    WhoseCopy() { addToProject({"SAVED", "", {}}); }
+
+    void leaveUnsaved(const char* name) {
+        ASSERT_TRUE(start());
+        db().insert("E1", {{"ID", 2}, {"KEN", name}});
+        kill();
+    }
+    QString userFolder() const { return parentFolder(workingCopy()); }
+    QString note() const { return userFolder() + "/VELMORA.origin"; }
+
+    /// Where the one box of the start says that work has been set aside; empty where none says so.
+    QString setAsideBox() const {
+        static const QRegularExpression where("liegt in (.+) und wird");
+        for (const Box& box : user.boxes)
+            if (const auto found = where.match(box.text); found.hasMatch() && box.text.contains("beiseitegelegt"))
+                return found.captured(1);
+        return {};
+    }
+
+    static void giveToOtherAccount(const QString& path) {
+        ASSERT_EQ(::lchown(QFile::encodeName(path), otherAccount, otherAccount), 0);
+    }
+};
+
+/// What may be found in the place of a file that the program keeps.
+enum class Found { Missing, LinkToOwnNote, Folder, Damaged, OtherAccounts, LinkToAnotherProject, Pipe };
+
+void plant(Found found, const QString& path, const QString& target) {
+    const QByteArray content = QFileInfo(path).isFile() ? readFile(path) : QByteArray();
+    QFile::remove(path);
+    switch (found) {
+    case Found::Missing:
+        break;
+    case Found::LinkToOwnNote:
+        replaceFile(path + ".kept", content);
+        ASSERT_TRUE(QFile::link(path + ".kept", path));
+        break;
+    case Found::Folder:
+        makeFolder(path);
+        break;
+    case Found::Damaged:
+        replaceFile(path, content.left(content.size() / 2));
+        break;
+    case Found::OtherAccounts:
+        replaceFile(path, content);
+        ASSERT_EQ(::lchown(QFile::encodeName(path), otherAccount, otherAccount), 0);
+        break;
+    case Found::LinkToAnotherProject:
+        ASSERT_TRUE(QFile::link(target, path));
+        break;
+    case Found::Pipe:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0);
+        break;
+    }
+}
+
+TEST_F(WhoseCopy, WorkWhoseNoteCannotBeTrustedIsSetAsideAndOfferedToNoProject) {
+    for (const Found found :
+         {Found::Missing, Found::LinkToOwnNote, Found::Folder, Found::Damaged, Found::OtherAccounts, Found::Pipe}) {
+        if (found == Found::OtherAccounts && !asRoot())
+            continue;
+        SCOPED_TRACE(static_cast<int>(found));
+        chooseProject("P1");
+        leaveUnsaved("OF P1");
+        plant(found, note(), {});
+
+        // P2 opens from P2, and says where P1's work lies, which is offered to neither project.
+        chooseProject("P2");
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        const QString aside = setAsideBox();
+        EXPECT_THAT(user.messages(), testing::Not(testing::Contains(interruptedBox)));
+        ASSERT_FALSE(aside.isEmpty()) << testing::PrintToString(user.messages());
+        EXPECT_EQ(dump(aside, names), "SAVED;OF P1");
+        EXPECT_EQ(dump(names), "");
+        choose("mnuSPEICHERN");
+        choose("mnuBEENDEN");
+        EXPECT_EQ(dump(projectDatabase("P2"), names), "");
+
+        chooseProject("P1");
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        EXPECT_THAT(user.boxes, IsEmpty());
+        EXPECT_EQ(dump(names), "SAVED");
+        choose("mnuBEENDEN");
+        EXPECT_EQ(dump(aside, names), "SAVED;OF P1");
+    }
+}
+
+TEST_F(WhoseCopy, WhatIsNoPlainFileOfThisAccountInTheCopysPlaceIsSetAsideAsItIsAndNeverWrittenThrough) {
+    chooseProject("P2");
+    chooseProject("P1");
+    const QByteArray another = readFile(projectDatabase("P2"));
+    for (const Found found : {Found::LinkToAnotherProject, Found::Folder, Found::OtherAccounts, Found::Pipe}) {
+        if (found == Found::OtherAccounts && !asRoot())
+            continue;
+        SCOPED_TRACE(static_cast<int>(found));
+        // The note names P1, as a run on it leaves it.
+        leaveUnsaved("OF P1");
+        plant(found, workingCopy(), projectDatabase("P2"));
+
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        const QString aside = setAsideBox();
+        ASSERT_FALSE(aside.isEmpty()) << testing::PrintToString(user.messages());
+        EXPECT_EQ(user.boxes.size(), 1);
+        EXPECT_EQ(QFileInfo(aside).isSymLink(), found == Found::LinkToAnotherProject);
+        EXPECT_EQ(dump(names), "SAVED");
+        db().insert("E1", {{"ID", 3}, {"KEN", "NEW"}});
+        choose("mnuSPEICHERN");
+        choose("mnuBEENDEN");
+        EXPECT_EQ(user.boxes.size(), 1);
+        EXPECT_EQ(dump(projectDatabase(), names), "SAVED;NEW");
+        EXPECT_EQ(readFile(projectDatabase("P2")), another);
+        Connection(projectDatabase()).execute("DELETE FROM E1 WHERE KEN='NEW'");
+    }
+}
+
+TEST_F(WhoseCopy, AUserFolderThatIsALinkOrAnothersIsNeverUsedAndTheOwnOneIsNamedOnce) {
+    const QByteArray project = readFile(projectDatabase());
+    for (const bool link : {true, false}) {
+        if (!link && !asRoot())
+            continue;
+        SCOPED_TRACE(link ? "a link to the project's folder" : "another account's folder");
+        const QString named = root + "/BENUTZER/" + frmMAIN::BENUTZER();
+        QDir(root + "/BENUTZER").removeRecursively();
+        makeFolder(root + "/BENUTZER");
+        QString othersCopy;
+        if (link) {
+            ASSERT_TRUE(QFile::link(parentFolder(projectDatabase()), named));
+        } else {
+            // Another account of the same name was interrupted at work.
+            makeFolder(named);
+            othersCopy = named + "/VELMORA.mdb";
+            replaceFile(othersCopy, project);
+            Connection(othersCopy).insert("E1", {{"ID", 5}, {"KEN", "THEIRS"}});
+            replaceFile(named + "/VELMORA.origin", "anything");
+            for (const QString& path : {named, othersCopy, named + "/VELMORA.origin"})
+                giveToOtherAccount(path);
+        }
+        const QString own = named + '-' + QString::number(::geteuid());
+
+        for (const bool first : {true, false}) {
+            user.boxes.clear();
+            ASSERT_TRUE(start());
+            if (first)
+                EXPECT_THAT(user.messages(),
+                            ElementsAre("VELMORA: Der Ordner " + named +
+                                        " gehört einem anderen Konto oder ist kein gewöhnlicher Ordner.\n"
+                                        "Die Arbeitskopie dieses Kontos liegt daher im Ordner:\n" +
+                                        own));
+            else
+                EXPECT_THAT(user.boxes, IsEmpty());
+            EXPECT_EQ(window->XMDBPFAD(), own + "/VELMORA.mdb");
+            EXPECT_EQ(dump(names), "SAVED");
+            db().insert("E1", {{"ID", 3}, {"KEN", "NEW"}});
+            // No discards the work, and deletes only the own copy.
+            user.answers = {Answer::No};
+            choose("mnuBEENDEN");
+            EXPECT_TRUE(ended);
+            EXPECT_FALSE(QFile::exists(own + "/VELMORA.mdb"));
+        }
+        EXPECT_EQ(readFile(projectDatabase()), project);
+        if (!link) {
+            EXPECT_EQ(dump(othersCopy, names), "SAVED;THEIRS");
+        }
+        QDir(own).removeRecursively();
+    }
+}
+
+TEST_F(WhoseCopy, OnlyAPlainFileOfThisAccountWithItsOwnNoteIsTakenBackFromTheWorkSetAside) {
+    chooseProject("P2");
+    const QByteArray another = readFile(projectDatabase("P2"));
+    for (const Found found : {Found::LinkToAnotherProject, Found::Folder, Found::OtherAccounts}) {
+        if (found == Found::OtherAccounts && !asRoot())
+            continue;
+        SCOPED_TRACE(static_cast<int>(found));
+        chooseProject("P1");
+        leaveUnsaved("OF P1");
+        chooseProject("P2");
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        const QString aside = setAsideBox();
+        ASSERT_FALSE(aside.isEmpty()) << testing::PrintToString(user.messages());
+        EXPECT_THAT(user.messages()[0].toStdString(),
+                    testing::HasSubstr("an Projekt P1 (" + parentFolder(projectDatabase()).toStdString() + ")"));
+        choose("mnuBEENDEN");
+        plant(found, aside, projectDatabase("P2"));
+
+        chooseProject("P1");
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        EXPECT_THAT(user.boxes, IsEmpty());
+        EXPECT_EQ(dump(names), "SAVED");
+        choose("mnuBEENDEN");
+        EXPECT_TRUE(QFileInfo(aside).isSymLink() || QFileInfo::exists(aside));
+        EXPECT_EQ(readFile(projectDatabase("P2")), another);
+    }
+}
+
+TEST_F(WhoseCopy, InterruptedWorkFollowsItsProjectToANewNameAndGoesToNoNewProjectOfTheOldName) {
+    const QString projects = root + "/PROJEKTE";
+    // The copy in its place, and one set aside while another project was opened.
+    for (const bool setAside : {false, true}) {
+        SCOPED_TRACE(setAside ? "set aside" : "in its place");
+        QDir(projects).removeRecursively();
+        chooseProject("P1");
+        addToProject({"SAVED", "", {}});
+        leaveUnsaved("OF P1");
+        if (setAside) {
+            chooseProject("P2");
+            ASSERT_TRUE(start());
+            choose("mnuBEENDEN");
+        }
+        ASSERT_TRUE(QDir().rename(projects + "/P1", projects + "/RENAMED"));
+
+        chooseProject("P1");
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        EXPECT_THAT(user.messages(), testing::Not(testing::Contains(interruptedBox)));
+        EXPECT_EQ(dump(names), "");
+        choose("mnuBEENDEN");
+
+        chooseProject("RENAMED");
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        EXPECT_THAT(user.messages(), testing::Contains(interruptedBox));
+        EXPECT_EQ(dump(names), "SAVED;OF P1");
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(dump(projectDatabase("RENAMED"), names), "SAVED;OF P1");
+        choose("mnuBEENDEN");
+        EXPECT_EQ(dump(projectDatabase("P1"), names), "");
+    }
+}
+
+TEST_F(WhoseCopy, ASaveIntoAFolderPutInTheProjectsPlaceAsksNamingBothAndNoReplacesNothing) {
+    const QString projects = root + "/PROJEKTE";
+    chooseProject("P2");
+    const QByteArray another = readFile(projectDatabase("P2"));
+    chooseProject("P1");
+    ASSERT_TRUE(start());
+    db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
+    ASSERT_TRUE(QDir().rename(projects + "/P1", projects + "/MOVED"));
+    ASSERT_TRUE(QFile::link(projects + "/P2", projects + "/P1"));
+
+    // Enter keeps both.
+    choose("mnuSPEICHERN");
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_EQ(user.boxes[0].preferred, Answer::No);
+    EXPECT_EQ(user.messages()[0], "&Speichern: Projekt P1 wurde aus " + projects +
+                                      "/P1/VELMORA.mdb geöffnet, unter seinem Namen liegt nun " + projects +
+                                      "/P2/VELMORA.mdb!\nSoll " + projects +
+                                      "/P2/VELMORA.mdb durch die eigenen Daten ersetzt werden?");
+    EXPECT_EQ(readFile(projectDatabase("P2")), another);
+    EXPECT_EQ(dump(projects + "/MOVED/VELMORA.mdb", names), "SAVED");
+
+    // Yes replaces it, with no other question.
+    user.answers = {Answer::Yes};
+    choose("mnuSPEICHERN");
+    EXPECT_EQ(user.boxes.size(), 2);
+    EXPECT_EQ(dump(projectDatabase("P2"), names), "SAVED;NEW");
+}
+
+TEST_F(WhoseCopy, WhereTheAccountsOwnFolderIsALinkTooTheStartIsRefusedWithABoxThatNamesIt) {
+    const QByteArray project = readFile(projectDatabase());
+    const QString named = root + "/BENUTZER/" + frmMAIN::BENUTZER();
+    const QString own = named + '-' + QString::number(::geteuid());
+    makeFolder(root + "/BENUTZER");
+    for (const QString& folder : {named, own})
+        ASSERT_TRUE(QFile::link(parentFolder(projectDatabase()), folder));
+
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(user.boxes.size(), 1) << testing::PrintToString(user.messages());
+    EXPECT_TRUE(user.boxes[0].text.contains(own));
+    EXPECT_EQ(readFile(projectDatabase()), project);
+    EXPECT_EQ(QDir(parentFolder(projectDatabase())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"VELMORA.mdb"});
+}
+
+} // namespace
+} // namespace velmora
