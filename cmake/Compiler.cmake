@@ -5,7 +5,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+# A newer compiler or Qt warns of more; that must not stop a first build, only a developer's.
+if(VELMORA_WERROR)
+    add_compile_options(-Werror)
+endif()
 # Designated initialisers leave out the members that keep their default.
 add_compile_options(-Wno-missing-field-initializers)
 # A fused multiply-add rounds differently, and results must be the same on every machine.

@@ -10,5 +10,8 @@ configure() {
     if [[ -f $folder/CMakeCache.txt ]] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$folder/CMakeCache.txt"; then
         fresh=(--fresh)
     fi
-    cmake --preset "$preset" -B "$folder" "${fresh[@]}" "$@"
+    # VELMORA_WERROR=ON in the environment makes warnings errors in this folder from then on.
+    local werror=()
+    [[ -n ${VELMORA_WERROR:-} ]] && werror=(-DVELMORA_WERROR="$VELMORA_WERROR")
+    cmake --preset "$preset" -B "$folder" "${fresh[@]}" "${werror[@]}" "$@"
 }

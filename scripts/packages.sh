@@ -10,8 +10,18 @@ build_packages=(
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox x11-utils xclip)
 check_packages=(clang-format clang-tidy git)
-# scripts/fuzz builds with clang and links libFuzzer.
-fuzz_packages=(clang libclang-rt-14-dev)
+# scripts/fuzz builds with clang and links libFuzzer, whose package goes with clang's version: see fuzz_runtime.
+fuzz_packages=(clang)
+# scripts/on-debian makes a Debian root.
+debian_root_packages=(debootstrap debian-archive-keyring)
+
+# The package of libFuzzer and the sanitizers for the clang that is installed, e.g. libclang-rt-19-dev for 1:19.0-63.
+fuzz_runtime() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' clang) || return 1
+    version=${version#*:}
+    echo "libclang-rt-${version%%[!0-9]*}-dev"
+}
 
 install_missing() {
     local missing=() package

@@ -5,6 +5,8 @@
 #include "platform/guard.h"
 #include "platform/value.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace velmora {
@@ -117,7 +119,7 @@ void clsKOPFFUSS::drawFooter() {
     TEXT(rightBlock, secondLine, COPYRIGHT, Align::Start, Align::End);
 
     const double centre = area.center().x() - page.textWidth(COPYRIGHT) / 2;
-    const QString date = DATUM.isValid() ? Value(QDateTime(DATUM, QTime(0, 0), Qt::UTC)).toText() : QString();
+    const QString date = DATUM.isValid() ? Value(DATUM.startOfDay(QTimeZone::utc())).toText() : QString();
     TEXT(centre, firstLine, date, Align::Middle, Align::End);
     TEXT(centre, secondLine, UHRZEIT.toString("HH:mm"), Align::Middle, Align::End);
 

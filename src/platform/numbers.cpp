@@ -157,7 +157,7 @@ std::optional<double> parseNumber(QStringView text) {
 
 std::optional<double> parseTypedNumber(QStringView text) {
     static const QRegularExpression groupedLook(R"(^[+-]?0*[1-9]\d*\.\d{3}$)");
-    if (decimalSeparator() == "," && groupedLook.match(text.trimmed()).hasMatch())
+    if (decimalSeparator() == "," && groupedLook.match(text.trimmed().toString()).hasMatch())
         return std::nullopt;
     return parseNumber(text);
 }

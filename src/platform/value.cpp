@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 
 #include <QLocale>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -143,7 +144,7 @@ QDateTime Value::toDateTime() const {
     const double days = toDouble();
     if (!(std::abs(days) <= lastDay))
         throw Failure(Error::Overflow);
-    const QDateTime moment = dayZero.startOfDay(Qt::UTC).addMSecs(std::llround(days * millisecondsPerDay));
+    const QDateTime moment = dayZero.startOfDay(QTimeZone::utc()).addMSecs(std::llround(days * millisecondsPerDay));
     return {moment.date(), moment.time()};
 }
 

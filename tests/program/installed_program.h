@@ -3,6 +3,13 @@
 #include "program/desktop.h"
 #include "support/testing.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <algorithm>
+
 namespace velmora {
 
 inline constexpr const char* mainWindow = "Karvesto";
@@ -44,13 +51,43 @@ protected:
     /// The X window, rather than its title, which the print dialog, its question and its boxes share.
     QString activeWindowId() { return run("xdotool", {"getactivewindow"}); }
 
-    /// The text of the box that has the keys, as the mouse selects it: from the start of its first line, right of
-    /// the icon, to past its end.
+    /// The text of the box that has the keys, as the mouse selects it: from its first line, right of the icon, to
+    /// past its end.
     QString boxText() {
         const QString box = activeWindowId();
-        run("xdotool", {"mousemove", "--window", box, "66", "18", "mousedown", "1"});
+        const QPoint start = textStart(box);
+        run("xdotool", {"mousemove", QString::number(start.x()), QString::number(start.y()), "mousedown", "1"});
         run("xdotool", {"mousemove", "--window", box, "2000", "2000", "mouseup", "1"});
         return run("xclip", {"-out", "-selection", "primary"});
+    }
+    /// A point on the screen in the first letter of the box's text: the first dark pixel right of its coloured icon.
+    /// How far the text lies from the icon depends on Qt's version.
+    QPoint textStart(const QString& box) {
+        QRect frame;
+        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", box}).split('\n')) {
+            const int value = line.section('=', 1).toInt();
+            if (line.startsWith("X="))
+                frame.moveLeft(value);
+            else if (line.startsWith("Y="))
+                frame.moveTop(value);
+            else if (line.startsWith("WIDTH="))
+                frame.setWidth(value);
+            else if (line.startsWith("HEIGHT="))
+                frame.setHeight(value);
+        }
+        const QImage image = screen().copy(frame);
+        const auto coloured = [](QColor pixel) { return pixel.hsvSaturation() > 100 && pixel.value() > 100; };
+        int iconEnd = 0;
+        for (int y = 0; y < std::min(image.height(), 80); ++y)
+            for (int x = 0; x < image.width() / 3; ++x)
+                if (coloured(image.pixelColor(x, y)))
+                    iconEnd = std::max(iconEnd, x);
+        for (int y = 0; y < std::min(image.height(), 40); ++y)
+            for (int x = iconEnd + 1; x < image.width() / 2; ++x)
+                if (image.pixelColor(x, y).value() < 100)
+                    return frame.topLeft() + QPoint(x + 1, y + 1);
+        ADD_FAILURE() << "no text in the box";
+        return frame.topLeft();
     }
 
     const QString root = home() + "/.local/share/karvesto";

@@ -5,10 +5,12 @@
 #include "platform/files.h"
 #include "support/gui/pdf_reader.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <tuple>
 
 #include <unistd.h>

@@ -10,6 +10,11 @@
 
 #include <QFile>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace velmora {
 namespace {
 
@@ -117,6 +122,27 @@ TEST_F(WorkingDay, ClosingLeadsToTheFrameProgramAndFromThereIntoANewProject) {
 
     Connection suite(root + "/ARCHIV.mdb");
     EXPECT_EQ(dumpOf(suite, "SELECT PROG,PROJEKT FROM ADMIN"), "VELMORA|Nord 2");
+}
+
+TEST_F(WorkingDay, AMessageToAStandardErrorThatNobodyReadsEndsNothing) {
+    // Nobody reads its standard error any more, as when the program that started it has ended, and Qt warns at the
+    // start of an unknown rounding policy, as Qt 6.8 does of a locale that is not UTF-8.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    environment.insert("QT_SCALE_FACTOR_ROUNDING_POLICY", "Unknown");
+    QProcess frame;
+    frame.setProcessEnvironment(environment);
+    frame.setWorkingDirectory(home());
+    frame.setChildProcessModifier([&] {
+        ::dup2(ends[1], STDERR_FILENO);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    frame.start(root + "/KARVEST");
+    ::close(ends[1]);
+    awaitWindow(frameWindow);
+    press("alt+e", ending(frame));
+    EXPECT_EQ(awaitEnd(frame), EXIT_SUCCESS);
 }
 
 TEST_F(WorkingDay, WithoutADisplayItSaysSo) {

@@ -263,7 +263,7 @@ TEST_F(RecordInputInShell, CtrlSStoresTheCellThatIsStillBeingTyped) {
     press(Qt::Key_Tab, Qt::ControlModifier);
     QWidget& form = *window->workspace.ActiveForm();
     QTest::mouseClick(form.findChild<QWidget*>("cmdH(0)"), Qt::LeftButton);
-    auto& anchors = *form.findChild<GridControl*>("msgFLX(0)");
+    auto& anchors = dynamic_cast<GridControl&>(*form.findChild<QTableView*>("msgFLX(0)"));
     QTest::mouseClick(anchors.viewport(), Qt::LeftButton, {}, anchors.cellRect({1, 1}).center());
     QTest::keyClicks(&anchors, "2");
     QTest::keyClicks(QApplication::focusWidget(), ",5");

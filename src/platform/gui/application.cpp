@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 
 namespace velmora {
@@ -32,6 +33,9 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    // A message to a standard error that nobody reads any more, such as that of the program that started this one,
+    // must not end the program and the work in it. Qt writes one at the start where the locale is not UTF-8.
+    std::signal(SIGPIPE, SIG_IGN);
     const QtMessageHandler usual = qInstallMessageHandler(reportMissingDisplay);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(usual);
