@@ -64,15 +64,15 @@ protected:
     /// How far the text lies from the icon depends on Qt's version.
     QPoint textStart(const QString& box) {
         QRect frame;
-        for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", box}).split('\n')) {
-            const int value = line.section('=', 1).toInt();
-            if (line.startsWith("X="))
+        for (const QString& line : run("xwininfo", {"-id", box}).split('\n')) {
+            const int value = line.section(':', 1).trimmed().toInt();
+            if (line.contains("Absolute upper-left X:"))
                 frame.moveLeft(value);
-            else if (line.startsWith("Y="))
+            else if (line.contains("Absolute upper-left Y:"))
                 frame.moveTop(value);
-            else if (line.startsWith("WIDTH="))
+            else if (line.contains("Width:"))
                 frame.setWidth(value);
-            else if (line.startsWith("HEIGHT="))
+            else if (line.contains("Height:"))
                 frame.setHeight(value);
         }
         const QImage image = screen().copy(frame);
