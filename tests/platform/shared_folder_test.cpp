@@ -1,0 +1,138 @@
+// Files that accounts of one group replace in a folder that they share.
+
+#include "platform/file_access.h"
+#include "platform/files.h"
+#include "support/other_account.h"
+#include "support/testing.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+constexpr const char* accessListName = "system.posix_acl_access";
+
+/// An access list as the system stores it: the owner, one more account, the group, the mask and the others.
+QByteArray accessList(mode_t mode, uid_t reader) {
+    constexpr std::uint32_t version = 2, noId = UINT32_MAX;
+    enum : std::uint16_t { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Other = 0x20 };
+    QByteArray list(reinterpret_cast<const char*>(&version), sizeof version);
+    const auto add = [&](std::uint16_t tag, mode_t permissions, std::uint32_t id) {
+        const auto bits = static_cast<std::uint16_t>(permissions & 07);
+        list.append(reinterpret_cast<const char*>(&tag), sizeof tag);
+        list.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+        list.append(reinterpret_cast<const char*>(&id), sizeof id);
+    };
+    add(Owner, mode >> 6, noId);
+    add(User, 04, reader);
+    add(Group, mode >> 3, noId);
+    add(Mask, mode >> 3, noId);
+    add(Other, mode, noId);
+    return list;
+}
+
+QByteArray accessListOf(const QString& path) {
+    QByteArray list(256, '\0');
+    const ssize_t size = ::lgetxattr(QFile::encodeName(path), accessListName, list.data(), list.size());
+    return size < 0 ? QByteArray() : list.left(size);
+}
+
+struct stat statusOf(const QString& path) {
+    struct stat status {};
+    ::lstat(QFile::encodeName(path), &status);
+    return status;
+}
+
+/// A folder of the group, as a shared project folder is, with a project of the group in it.
+class SharedFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const QString why = whyNoOtherAccount(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_EQ(::chmod(QFile::encodeName(base.path()), 0755), 0);
+    }
+
+    /// Makes the folder and the project anew, the project of `first` and `mode`, with an access list that lets
+    /// `reader` read it too.
+    void share(bool setGroupId, mode_t mode) {
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        ASSERT_EQ(::chown(QFile::encodeName(folder()), 0, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0770 | (setGroupId ? S_ISGID : 0)), 0);
+        replaceFile(project(), "first");
+        ASSERT_EQ(::chown(QFile::encodeName(project()), first.user, group), 0);
+        const QByteArray list = accessList(mode, reader);
+        if (::lsetxattr(QFile::encodeName(project()), accessListName, list.constData(), list.size(), 0) != 0)
+            GTEST_SKIP() << "the file system keeps no access lists";
+        ASSERT_EQ(::chmod(QFile::encodeName(project()), mode), 0);
+    }
+
+    QString folder() const { return base.filePath("PROJEKTE/P1"); }
+    QString project() const { return folder() + "/VELMORA.mdb"; }
+
+    const QTemporaryDir base;
+    const gid_t group = spareId(0);
+    const uid_t reader = spareId(3);
+    Account first{spareId(1), spareId(1), {group}};
+    Account second{spareId(2), spareId(2), {group}};
+};
+
+TEST_F(SharedFolder, AReplacedFileKeepsGroupPermissionsAndAccessListWithOrWithoutSetGroupIdAndForEitherUmask) {
+    for (const bool setGroupId : {false, true})
+        for (const mode_t umask : {007, 022}) {
+            SCOPED_TRACE(testing::Message() << "set group id " << setGroupId << ", umask " << umask);
+            ASSERT_NO_FATAL_FAILURE(share(setGroupId, 0660));
+            const QByteArray list = accessListOf(project());
+            first.umask = second.umask = umask;
+
+            EXPECT_EQ(asAccount(second, [&] { replaceFile(project(), "second"); }), "");
+            const struct stat replaced = statusOf(project());
+            EXPECT_EQ(replaced.st_uid, second.user);
+            EXPECT_EQ(replaced.st_gid, group);
+            EXPECT_EQ(replaced.st_mode & 07777, 0660);
+            EXPECT_EQ(accessListOf(project()), list);
+            // The first account has lost nothing.
+            EXPECT_EQ(asAccount(first,
+                                [&] {
+                                    if (readFile(project()) != "second")
+                                        throw std::runtime_error("not the second account's content");
+                                    replaceFile(project(), "first again");
+                                }),
+                      "");
+            EXPECT_EQ(readFile(project()), "first again");
+        }
+}
+
+TEST_F(SharedFolder, AGroupThatTheAccountCannotGiveIsNamedBeforeAndIsTheOnlyThingLost) {
+    ASSERT_NO_FATAL_FAILURE(share(false, 0660));
+    // An account outside the group that the access list lets write the folder and the project.
+    const Account outsider{reader, reader, {}};
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0777), 0);
+    QByteArray list = accessList(0660, reader);
+    list[sizeof(std::uint32_t) + 8 + 2] = 06;
+    ASSERT_EQ(::lsetxattr(QFile::encodeName(project()), accessListName, list.constData(), list.size(), 0), 0);
+
+    // The group that would be locked out comes back as the child's failure.
+    const auto lockedOut = [&](const Account& account) {
+        return asAccount(account, [&] {
+            if (const QString group = groupLockedOutByReplacing(project()); !group.isEmpty())
+                throw std::runtime_error(group.toStdString());
+        });
+    };
+    EXPECT_EQ(lockedOut(second), "");
+    EXPECT_EQ(lockedOut(outsider), QString::number(group));
+
+    EXPECT_EQ(asAccount(outsider, [&] { replaceFile(project(), "outsider"); }), "");
+    EXPECT_EQ(statusOf(project()).st_gid, outsider.group);
+    EXPECT_EQ(statusOf(project()).st_mode & 07777, 0660);
+    EXPECT_EQ(accessListOf(project()), list);
+}
+
+} // namespace
+} // namespace velmora

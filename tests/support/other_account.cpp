@@ -1,0 +1,71 @@
+#include "support/other_account.h"
+
+#include "platform/failure.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <exception>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace velmora {
+
+uid_t spareId(int index) {
+    // High, below the range of the nobody account and of user namespaces' overflow ids.
+    for (uid_t id = 64000 + static_cast<uid_t>(index);; id += 100)
+        if (!::getpwuid(id) && !::getgrgid(id))
+            return id;
+}
+
+QString whyNoOtherAccount() {
+    return ::geteuid() == 0 ? QString() : "only root can act as another account";
+}
+
+QString asAccount(const Account& account, const std::function<void()>& action) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe to the child";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no child process";
+    if (child == 0) {
+        ::close(pipe[0]);
+        QByteArray report;
+        if (::setgroups(account.groups.size(), account.groups.data()) != 0 ||
+            ::setresgid(account.group, account.group, account.group) != 0 ||
+            ::setresuid(account.user, account.user, account.user) != 0) {
+            report = "cannot become the account";
+        } else {
+            ::umask(account.umask);
+            try {
+                action();
+            } catch (const Failure& failure) {
+                report = failure.description().toUtf8();
+            } catch (const std::exception& failure) {
+                report = failure.what();
+            }
+        }
+        if (!report.isEmpty() && ::write(pipe[1], report.constData(), report.size()) < 0)
+            ::_exit(2);
+        ::_exit(report.isEmpty() ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    QByteArray report;
+    char part[512];
+    for (ssize_t read; (read = ::read(pipe[0], part, sizeof part)) > 0;)
+        report.append(part, read);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status))
+        return "the child was killed";
+    if (WEXITSTATUS(status) != 0 && report.isEmpty())
+        return "the child failed";
+    return QString::fromUtf8(report);
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <sys/types.h>
+#include <vector>
+
+namespace velmora {
+
+/// An account that shares a folder with others, made of ids that no account of the system has.
+struct Account {
+    uid_t user;
+    gid_t group;
+    std::vector<gid_t> groups; ///< its further groups
+    mode_t umask = 022;
+};
+
+/// Ids that are free for such accounts: `spareId(0)`, `spareId(1)`, ...
+uid_t spareId(int index);
+
+/// Why this process cannot act as another account; empty where it can, as root.
+QString whyNoOtherAccount();
+
+/// Runs `action` as `account` in a child process. What it throws or how the child ended comes back as text; empty
+/// where it succeeded.
+QString asAccount(const Account& account, const std::function<void()>& action);
+
+} // namespace velmora
