@@ -21,6 +21,13 @@ constexpr Bilingual changedByOthers{
     "Sollen diese Änderungen durch die eigenen ersetzt werden?",
     "Project %1 was changed since it was opened, perhaps by another user!\n"
     "Do you want to replace those changes with your own?"};
+constexpr Bilingual groupLockedOut{
+    "Projekt %1 gehört der Gruppe %2, der Sie nicht angehören. Nach dem Speichern gehört es Ihrer eigenen Gruppe, "
+    "und die Mitglieder von %2 können es vielleicht nicht mehr öffnen oder speichern.\n"
+    "Soll es trotzdem gespeichert werden?",
+    "Project %1 belongs to group %2, of which you are not a member. After saving it will belong to your own group, "
+    "and the members of %2 may no longer be able to open or save it.\n"
+    "Do you want to save it all the same?"};
 constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
                               "Database was compact about %1 % to %2 MB!"};
 
@@ -48,10 +55,16 @@ bool frmMAIN::save() {
     // No keeps the project and the copy as they are; so does Enter.
     const Box overwrite{title,     run.text(changedByOthers).arg(run.PROJEKT), Icon::Warning, Buttons::YesNo, {},
                         Answer::No};
+    const auto lockOut = [&](const QString& group) {
+        const Box question{
+            title, run.text(groupLockedOut).arg(run.PROJEKT, group), Icon::Warning, Buttons::YesNo, {}, Answer::No};
+        return run.user.ask(question) == Answer::Yes;
+    };
     bool replaced = false;
     guard.step([&] {
         const Hourglass hourglass;
-        replaced = workingCopy_.saveToProject(run.user, [&] { return run.user.ask(overwrite) == Answer::Yes; });
+        replaced = workingCopy_.saveToProject(
+            run.user, [&] { return run.user.ask(overwrite) == Answer::Yes; }, lockOut);
         BOGEAENDERT = BOGEAENDERT && !replaced;
     });
     return replaced;

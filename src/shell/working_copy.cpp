@@ -2,6 +2,7 @@
 
 #include "platform/database/database_file.h"
 #include "platform/failure.h"
+#include "platform/file_access.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "store/project_database.h"
@@ -209,13 +210,16 @@ float WorkingCopy::megabytes() const {
     return toSingle(roundHalfEven(static_cast<double>(QFileInfo(path()).size()) / 1e6, 1));
 }
 
-bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replaceChanges) {
+bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replaceChanges,
+                                const std::function<bool(const QString& group)>& lockOut) {
     requireOurs();
     // Checked for damage while it is copied.
     Connection copy;
     copy.openUnchecked(path());
-    // The state of the project that the user has agreed to replace.
+    // The state of the project that the user has agreed to replace, and the group that the user has agreed to lock
+    // out of it.
     std::optional<DatabaseStamp> agreed;
+    QString lockedOut;
     while (true) {
         FileLock saving;
         lockForSaving(saving, project(), user);
@@ -223,6 +227,15 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
         holdUnlessUnreadable(hold, project());
         const DatabaseStamp latest = projectAsCopied_.empty() ? DatabaseStamp() : projectAsCopied_.back();
         const std::optional<DatabaseStamp> now = hold ? std::optional(hold->stamp(latest)) : std::nullopt;
+        const QString group = groupLockedOutByReplacing(behindLink(project()));
+        if (!group.isEmpty() && group != lockedOut) {
+            hold.reset();
+            saving.unlock();
+            if (!lockOut(group))
+                return false;
+            lockedOut = group;
+            continue;
+        }
         if (!now || isOwnState(*now) || (agreed && sameContent(*now, *agreed))) {
             // A run cut short between the rename and the new baseline then finds either state its own.
             const auto written = [&](const DatabaseStamp& copied) {

@@ -45,8 +45,10 @@ public:
     /// this copy was taken from it or last saved into it, only when `replaceChanges` says so, and again when the
     /// project changes once more meanwhile. No other run of this program checks or replaces the project at the same
     /// time. A project that cannot be read is replaced; one that another program holds locked is not. A damaged copy
-    /// is refused. True when the project was replaced.
-    bool saveToProject(User& user, const std::function<bool()>& replaceChanges);
+    /// is refused. Where the project's group would lose access to it, because this account may not give a file
+    /// that group, only when `lockOut` says so for that group. True when the project was replaced.
+    bool saveToProject(User& user, const std::function<bool()>& replaceChanges,
+                       const std::function<bool(const QString& group)>& lockOut);
     /// The copy's connection must be closed meanwhile.
     void compact() const;
     /// Deletes the copy, if it is ours. Its connection must be closed.

@@ -8,40 +8,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <cstdint>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace velmora {
 namespace {
-
-constexpr const char* accessListName = "system.posix_acl_access";
-
-/// An access list as the system stores it: the owner, one more account, the group, the mask and the others.
-QByteArray accessList(mode_t mode, uid_t reader) {
-    constexpr std::uint32_t version = 2, noId = UINT32_MAX;
-    enum : std::uint16_t { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Other = 0x20 };
-    QByteArray list(reinterpret_cast<const char*>(&version), sizeof version);
-    const auto add = [&](std::uint16_t tag, mode_t permissions, std::uint32_t id) {
-        const auto bits = static_cast<std::uint16_t>(permissions & 07);
-        list.append(reinterpret_cast<const char*>(&tag), sizeof tag);
-        list.append(reinterpret_cast<const char*>(&bits), sizeof bits);
-        list.append(reinterpret_cast<const char*>(&id), sizeof id);
-    };
-    add(Owner, mode >> 6, noId);
-    add(User, 04, reader);
-    add(Group, mode >> 3, noId);
-    add(Mask, mode >> 3, noId);
-    add(Other, mode, noId);
-    return list;
-}
-
-QByteArray accessListOf(const QString& path) {
-    QByteArray list(256, '\0');
-    const ssize_t size = ::lgetxattr(QFile::encodeName(path), accessListName, list.data(), list.size());
-    return size < 0 ? QByteArray() : list.left(size);
-}
 
 struct stat statusOf(const QString& path) {
     struct stat status {};
@@ -67,8 +38,7 @@ protected:
         ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0770 | (setGroupId ? S_ISGID : 0)), 0);
         replaceFile(project(), "first");
         ASSERT_EQ(::chown(QFile::encodeName(project()), first.user, group), 0);
-        const QByteArray list = accessList(mode, reader);
-        if (::lsetxattr(QFile::encodeName(project()), accessListName, list.constData(), list.size(), 0) != 0)
+        if (!setAccessList(project(), accessList(mode, reader, 04)))
             GTEST_SKIP() << "the file system keeps no access lists";
         ASSERT_EQ(::chmod(QFile::encodeName(project()), mode), 0);
     }
@@ -114,9 +84,8 @@ TEST_F(SharedFolder, AGroupThatTheAccountCannotGiveIsNamedBeforeAndIsTheOnlyThin
     // An account outside the group that the access list lets write the folder and the project.
     const Account outsider{reader, reader, {}};
     ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0777), 0);
-    QByteArray list = accessList(0660, reader);
-    list[sizeof(std::uint32_t) + 8 + 2] = 06;
-    ASSERT_EQ(::lsetxattr(QFile::encodeName(project()), accessListName, list.constData(), list.size(), 0), 0);
+    const QByteArray list = accessList(0660, reader, 06);
+    ASSERT_TRUE(setAccessList(project(), list));
 
     // The group that would be locked out comes back as the child's failure.
     const auto lockedOut = [&](const Account& account) {

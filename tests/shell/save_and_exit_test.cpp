@@ -249,7 +249,8 @@ TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUser
             other.open(copy);
             copy.update("E1", {{"KEN", "THEIRS"}}, {});
         }
-        other.saveToProject(user, [] { return true; });
+        other.saveToProject(
+            user, [] { return true; }, [](const QString&) { return true; });
         other.remove();
         other.unlock();
 

@@ -2,17 +2,24 @@
 
 #include "platform/failure.h"
 
-#include <QByteArray>
+#include <QFile>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace velmora {
+namespace {
+
+constexpr const char* accessListName = "system.posix_acl_access";
+
+} // namespace
 
 uid_t spareId(int index) {
     // High, below the range of the nobody account and of user namespaces' overflow ids.
@@ -66,6 +73,35 @@ QString asAccount(const Account& account, const std::function<void()>& action) {
     if (WEXITSTATUS(status) != 0 && report.isEmpty())
         return "the child failed";
     return QString::fromUtf8(report);
+}
+
+QByteArray accessList(mode_t mode, uid_t user, mode_t permissions) {
+    constexpr std::uint32_t version = 2, noId = UINT32_MAX;
+    enum : std::uint16_t { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Other = 0x20 };
+    QByteArray list(reinterpret_cast<const char*>(&version), sizeof version);
+    const auto add = [&](std::uint16_t tag, mode_t bits, std::uint32_t id) {
+        const auto granted = static_cast<std::uint16_t>(bits & 07);
+        list.append(reinterpret_cast<const char*>(&tag), sizeof tag);
+        list.append(reinterpret_cast<const char*>(&granted), sizeof granted);
+        list.append(reinterpret_cast<const char*>(&id), sizeof id);
+    };
+    // In the order of their tags.
+    add(Owner, mode >> 6, noId);
+    add(User, permissions, user);
+    add(Group, mode >> 3, noId);
+    add(Mask, (mode >> 3) | permissions, noId);
+    add(Other, mode, noId);
+    return list;
+}
+
+bool setAccessList(const QString& path, const QByteArray& list) {
+    return ::lsetxattr(QFile::encodeName(path), accessListName, list.constData(), list.size(), 0) == 0;
+}
+
+QByteArray accessListOf(const QString& path) {
+    QByteArray list(256, '\0');
+    const ssize_t size = ::lgetxattr(QFile::encodeName(path), accessListName, list.data(), list.size());
+    return size < 0 ? QByteArray() : list.left(size);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -25,5 +26,12 @@ QString whyNoOtherAccount();
 /// Runs `action` as `account` in a child process. What it throws or how the child ended comes back as text; empty
 /// where it succeeded.
 QString asAccount(const Account& account, const std::function<void()>& action);
+
+/// An access list as the system stores it, for a file of `mode` that one more account may use with `permissions`.
+QByteArray accessList(mode_t mode, uid_t user, mode_t permissions);
+/// False where the file system keeps no access lists.
+bool setAccessList(const QString& path, const QByteArray& list);
+/// Empty where the file has none.
+QByteArray accessListOf(const QString& path);
 
 } // namespace velmora
