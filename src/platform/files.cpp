@@ -122,8 +122,7 @@ void replaceFileBy(const QString& path, const std::function<void(const QString& 
 
     // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
     removeDrafts(path);
-    const QString draft =
-        draftPrefix(path, atLink) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+    const QString draft = newDraftOf(target);
     const auto tidyUp = qScopeGuard([&] { QFile::remove(draft); });
     try {
         write(draft);
@@ -148,6 +147,11 @@ void replaceFileBy(const QString& path, const std::function<void(const QString& 
     if (::fsync(handle) != 0 || std::rename(QFile::encodeName(draft), QFile::encodeName(target)) != 0)
         throw accessFailure(target);
     flushFolderOf(target);
+}
+
+QString newDraftOf(const QString& path) {
+    return draftPrefix(path, AtLink::Replace) +
+           QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
 }
 
 void removeDrafts(const QString& path) {

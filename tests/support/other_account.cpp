@@ -32,47 +32,64 @@ QString whyNoOtherAccount() {
     return ::geteuid() == 0 ? QString() : "only root can act as another account";
 }
 
-QString asAccount(const Account& account, const std::function<void()>& action) {
+AccountRun::AccountRun(const Account& account, const std::function<void()>& action) {
     int pipe[2];
-    if (::pipe(pipe) != 0)
-        return "no pipe to the child";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "no child process";
-    if (child == 0) {
-        ::close(pipe[0]);
-        QByteArray report;
-        if (::setgroups(account.groups.size(), account.groups.data()) != 0 ||
-            ::setresgid(account.group, account.group, account.group) != 0 ||
-            ::setresuid(account.user, account.user, account.user) != 0) {
-            report = "cannot become the account";
-        } else {
-            ::umask(account.umask);
-            try {
-                action();
-            } catch (const Failure& failure) {
-                report = failure.description().toUtf8();
-            } catch (const std::exception& failure) {
-                report = failure.what();
-            }
-        }
-        if (!report.isEmpty() && ::write(pipe[1], report.constData(), report.size()) < 0)
-            ::_exit(2);
-        ::_exit(report.isEmpty() ? 0 : 1);
+    if (::pipe(pipe) != 0) {
+        result_ = "no pipe to the child";
+        return;
     }
-    ::close(pipe[1]);
+    child_ = ::fork();
+    if (child_ < 0) {
+        result_ = "no child process";
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        return;
+    }
+    if (child_ > 0) {
+        ::close(pipe[1]);
+        report_ = pipe[0];
+        return;
+    }
+    ::close(pipe[0]);
+    QByteArray report;
+    if (::setgroups(account.groups.size(), account.groups.data()) != 0 ||
+        ::setresgid(account.group, account.group, account.group) != 0 ||
+        ::setresuid(account.user, account.user, account.user) != 0) {
+        report = "cannot become the account";
+    } else {
+        ::umask(account.umask);
+        try {
+            action();
+        } catch (const Failure& failure) {
+            report = failure.description().toUtf8();
+        } catch (const std::exception& failure) {
+            report = failure.what();
+        }
+    }
+    if (!report.isEmpty() && ::write(pipe[1], report.constData(), report.size()) < 0)
+        ::_exit(2);
+    ::_exit(report.isEmpty() ? 0 : 1);
+}
+
+QString AccountRun::result() {
+    if (child_ < 0)
+        return result_;
     QByteArray report;
     char part[512];
-    for (ssize_t read; (read = ::read(pipe[0], part, sizeof part)) > 0;)
+    for (ssize_t read; (read = ::read(report_, part, sizeof part)) > 0;)
         report.append(part, read);
-    ::close(pipe[0]);
+    ::close(report_);
     int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status))
-        return "the child was killed";
-    if (WEXITSTATUS(status) != 0 && report.isEmpty())
-        return "the child failed";
-    return QString::fromUtf8(report);
+    ::waitpid(child_, &status, 0);
+    child_ = -1;
+    result_ = !WIFEXITED(status)                             ? "the child was killed"
+              : WEXITSTATUS(status) != 0 && report.isEmpty() ? "the child failed"
+                                                             : QString::fromUtf8(report);
+    return result_;
+}
+
+QString asAccount(const Account& account, const std::function<void()>& action) {
+    return AccountRun(account, action).result();
 }
 
 QByteArray accessList(mode_t mode, uid_t user, mode_t permissions) {

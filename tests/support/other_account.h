@@ -23,8 +23,24 @@ uid_t spareId(int index);
 /// Why this process cannot act as another account; empty where it can, as root.
 QString whyNoOtherAccount();
 
-/// Runs `action` as `account` in a child process. What it throws or how the child ended comes back as text; empty
-/// where it succeeded.
+/// Runs `action` as `account` in a child process, which starts at once.
+class AccountRun {
+public:
+    AccountRun(const Account& account, const std::function<void()>& action);
+    ~AccountRun() { result(); }
+    AccountRun(const AccountRun&) = delete;
+    AccountRun& operator=(const AccountRun&) = delete;
+
+    /// Waits for the child. What the action threw or how the child ended, as text; empty where it succeeded.
+    QString result();
+
+private:
+    int report_ = -1;
+    pid_t child_ = -1;
+    QString result_;
+};
+
+/// Runs `action` as `account` in a child process, and returns its result.
 QString asAccount(const Account& account, const std::function<void()>& action);
 
 /// An access list as the system stores it, for a file of `mode` that one more account may use with `permissions`.
