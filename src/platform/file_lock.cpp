@@ -51,13 +51,90 @@ bool stillNamed(const QByteArray& path, int handle) {
     return ::lstat(path, &named) == 0 && ::fstat(handle, &held) == 0 && sameFile(named, held);
 }
 
+/// Puts the draft in place of the old lock file, and of nothing else: another run may have put its own in its place
+/// meanwhile, which it may hold. 0, or the error number; EAGAIN where the name led to another file or to none.
+int putInPlace(const QByteArray& path, const QByteArray& draft, const struct stat& replaced) {
+    // Only one run can move the old file aside; another's that was moved instead goes back.
+    const QByteArray aside = QFile::encodeName(newDraftOf(QFile::decodeName(path)));
+    if (::rename(path, aside) != 0)
+        return errno == ENOENT ? EAGAIN : errno;
+    struct stat moved {};
+    if (::lstat(aside, &moved) != 0 || !sameFile(moved, replaced)) {
+        ::rename(aside, path);
+        return EAGAIN;
+    }
+    ::unlink(aside);
+    // A lock file that a run has made anew meanwhile counts.
+    if (::link(draft, path) == 0) {
+        ::unlink(draft);
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EAGAIN;
+    // A file system without hard links.
+    return ::rename(draft, path) == 0 ? 0 : errno;
+}
+
+/// A new lock file of this account's under a draft's name, shared and locked; -1 with errno set where it cannot be
+/// made.
+int makeLockedDraft(const QByteArray& draft, const QString& folder, std::optional<gid_t> group = {},
+                    mode_t permissions = 0) {
+    const int made = ::open(draft, O_RDWR | O_CREAT | O_EXCL | lockFlags, S_IRUSR | S_IWUSR);
+    if (made < 0)
+        return -1;
+    shareLockFile(made, folder, group, permissions);
+    // No other run can take it before this one, which holds it already when it appears under the lock's name.
+    if (::flock(made, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::unlink(draft);
+        ::close(made);
+        errno = error;
+        return -1;
+    }
+    return made;
+}
+
+/// Undoes a draft that has not been put in place, and returns -1 with errno set to `error`.
+int dropDraft(int handle, const QByteArray& draft, int error) {
+    ::unlink(draft);
+    ::close(handle);
+    errno = error;
+    return -1;
+}
+
+/// Makes the lock file where there is none. -1 with errno set where it cannot be made; EAGAIN where another run has
+/// made one meanwhile.
+int makeLockFile(const QByteArray& path, const QString& folder) {
+    const QByteArray draft = QFile::encodeName(newDraftOf(QFile::decodeName(path)));
+    const int made = makeLockedDraft(draft, folder);
+    if (made < 0)
+        return -1;
+    if (::link(draft, path) == 0) {
+        ::unlink(draft);
+        return made;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return dropDraft(made, draft, errno == EEXIST ? EAGAIN : errno);
+    // A file system without hard links: made in place, and shared as soon as it can be.
+    dropDraft(made, draft, 0);
+    const int direct = ::open(path, O_RDWR | O_CREAT | O_EXCL | lockFlags, S_IRUSR | S_IWUSR);
+    if (direct >= 0)
+        shareLockFile(direct, folder);
+    else if (errno == EEXIST)
+        errno = EAGAIN;
+    return direct;
+}
+
 /// Puts a new lock file of this account's, locked, in place of one that it may not write: on some file systems no
 /// lock is taken through a handle for reading. -1 with errno set where that cannot be done; EWOULDBLOCK where
 /// another run holds the lock, EAGAIN where another has replaced it meanwhile.
 int replaceLockFile(const QByteArray& path, const QString& folder) {
     const int old = ::open(path, O_RDONLY | lockFlags);
-    if (old < 0)
+    if (old < 0) {
+        if (errno == ENOENT)
+            errno = EAGAIN;
         return -1;
+    }
     const auto closingOld = qScopeGuard([&] { ::close(old); });
     struct stat replaced {};
     if (::fstat(old, &replaced) != 0)
@@ -67,41 +144,26 @@ int replaceLockFile(const QByteArray& path, const QString& folder) {
         return -1;
     }
     // A shared lock tells whether another run holds the old file; where the file system takes none through this
-    // handle, only the check after the rename is left.
+    // handle, only the check after the lock is left.
     if (::flock(old, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return -1;
-    const QString draft = newDraftOf(QFile::decodeName(path));
-    const QByteArray draftName = QFile::encodeName(draft);
-    const int made = ::open(draftName, O_RDWR | O_CREAT | O_EXCL | lockFlags, S_IRUSR | S_IWUSR);
+    const QByteArray draft = QFile::encodeName(newDraftOf(QFile::decodeName(path)));
+    const int made = makeLockedDraft(draft, folder, replaced.st_gid, replaced.st_mode);
     if (made < 0)
         return -1;
-    shareLockFile(made, folder, replaced.st_gid, replaced.st_mode);
-    // No other run can take the new file before this one, which holds it already at the rename.
-    int error = ::flock(made, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    if (error == 0 && !stillNamed(path, old))
-        error = EAGAIN;
-    if (error == 0 && ::rename(draftName, path) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(draftName);
-        ::close(made);
-        errno = error;
-        return -1;
-    }
-    return made;
+    const int error = stillNamed(path, old) ? putInPlace(path, draft, replaced) : EAGAIN;
+    return error == 0 ? made : dropDraft(made, draft, error);
 }
 
-/// Opens the lock file, or makes it, never through a link; -1 with errno set where neither can be done.
+/// Opens the lock file, or makes it, never through a link; -1 with errno set where neither can be done, EAGAIN
+/// where another run has made or replaced it meanwhile.
 int openLockFile(const QByteArray& path, const QString& folder) {
-    const int made = ::open(path, O_RDWR | O_CREAT | O_EXCL | lockFlags, S_IRUSR | S_IWUSR);
-    if (made >= 0) {
-        shareLockFile(made, folder);
-        return made;
-    }
-    if (errno != EEXIST)
-        return -1;
     const int opened = ::open(path, O_RDWR | lockFlags);
-    return opened >= 0 || errno != EACCES ? opened : replaceLockFile(path, folder);
+    if (opened >= 0)
+        return opened;
+    if (errno == ENOENT)
+        return makeLockFile(path, folder);
+    return errno == EACCES ? replaceLockFile(path, folder) : -1;
 }
 
 } // namespace

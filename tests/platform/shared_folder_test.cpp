@@ -203,5 +203,40 @@ TEST_F(SharedFolder, RunsThatMayNotWriteALockFileThatIsHeldNeverReplaceIt) {
     EXPECT_EQ(statusOf(lock).st_ino, left.st_ino);
 }
 
+TEST_F(SharedFolder, OfRunsThatReplaceALockFileAtOnceOnlyOneHoldsItAtATime) {
+    ASSERT_NO_FATAL_FAILURE(share(false, 0660));
+    const QString lock = folder() + "/.VELMORA.mdb.lock";
+    const QString start = folder() + "/start";
+    const QString inside = folder() + "/inside";
+    const auto holdOnce = [&] {
+        while (!QFile::exists(start))
+            ::usleep(100);
+        FileLock taken;
+        if (!taken.tryLock(lock))
+            return;
+        const int marker = ::open(QFile::encodeName(inside), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (marker < 0)
+            throw std::runtime_error("two runs hold the lock at once");
+        ::usleep(1000);
+        ::close(marker);
+        ::unlink(QFile::encodeName(inside));
+    };
+    for (int round = 0; round < 100; ++round) {
+        // Each round begins from a lock file that none of the runs may write.
+        QFile::remove(start);
+        QFile::remove(lock);
+        replaceFile(lock, {});
+        ASSERT_EQ(::chmod(QFile::encodeName(lock), 0644), 0);
+        std::vector<std::unique_ptr<AccountRun>> runs;
+        for (const Account& account : {first, second})
+            runs.push_back(std::make_unique<AccountRun>(account, holdOnce));
+        replaceFile(start, {});
+        for (const auto& run : runs)
+            EXPECT_EQ(run->result(), "") << "round " << round;
+    }
+    EXPECT_THAT(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                testing::UnorderedElementsAre("VELMORA.mdb", ".VELMORA.mdb.lock", "start"));
+}
+
 } // namespace
 } // namespace velmora
