@@ -25,7 +25,8 @@ Failure accessFailure(const QString& path, int systemError) {
 
 /// Where the file system keeps no access lists, or none for this file.
 bool noAccessList(int error) {
-    return error == ENODATA || error == ENOTSUP || error == EOPNOTSUPP;
+    // ENOTSUP is EOPNOTSUPP on Linux.
+    return error == ENODATA || error == EOPNOTSUPP;
 }
 
 QByteArray accessListAt(const QString& path) {

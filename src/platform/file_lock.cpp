@@ -113,7 +113,7 @@ int makeLockFile(const QByteArray& path, const QString& folder) {
         ::unlink(draft);
         return made;
     }
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
+    if (errno != EPERM && errno != EOPNOTSUPP)
         return dropDraft(made, draft, errno == EEXIST ? EAGAIN : errno);
     // A file system without hard links: made in place, and shared as soon as it can be.
     dropDraft(made, draft, 0);
