@@ -34,7 +34,7 @@ protected:
     }
 
     /// Makes the folder and the project anew, the project of `first` and `mode`, with an access list that lets
-    /// `reader` read it too.
+    /// `reader` read it too where the file system keeps such lists.
     void share(bool setGroupId, mode_t mode) {
         QDir(folder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(folder()));
@@ -42,8 +42,8 @@ protected:
         ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0770 | (setGroupId ? S_ISGID : 0)), 0);
         replaceFile(project(), "first");
         ASSERT_EQ(::chown(QFile::encodeName(project()), first.user, group), 0);
-        if (!setAccessList(project(), accessList(mode, reader, 04)))
-            GTEST_SKIP() << "the file system keeps no access lists";
+        // Where the file system keeps no access lists, the file has none.
+        setAccessList(project(), accessList(mode, reader, 04));
         ASSERT_EQ(::chmod(QFile::encodeName(project()), mode), 0);
     }
 
@@ -89,7 +89,8 @@ TEST_F(SharedFolder, AGroupThatTheAccountCannotGiveIsNamedBeforeAndIsTheOnlyThin
     const Account outsider{reader, reader, {}};
     ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0777), 0);
     const QByteArray list = accessList(0660, reader, 06);
-    ASSERT_TRUE(setAccessList(project(), list));
+    if (!setAccessList(project(), list))
+        GTEST_SKIP() << "the file system keeps no access lists";
 
     // The group that would be locked out comes back as the child's failure.
     const auto lockedOut = [&](const Account& account) {

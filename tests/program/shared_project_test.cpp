@@ -393,7 +393,7 @@ TEST_F(SharedProject, AnAccountOutsideTheProjectsGroupIsAskedBeforeItLocksTheGro
         GTEST_SKIP() << "the file system keeps no access lists";
 
     QProcess& program = startAs(*outsider);
-    ASSERT_NO_FATAL_FAILURE(writeComment(program, "Von außerhalb der Gruppe"));
+    ASSERT_NO_FATAL_FAILURE(writeComment(program, "Nicht in der Gruppe"));
     const QByteArray before = readFile(projectDatabase());
     ASSERT_NO_FATAL_FAILURE(saveAnswering(program, no));
     EXPECT_EQ(readFile(projectDatabase()), before);
@@ -401,7 +401,7 @@ TEST_F(SharedProject, AnAccountOutsideTheProjectsGroupIsAskedBeforeItLocksTheGro
 
     // Yes saves; the file is the account's now, and all but the group stays.
     ASSERT_NO_FATAL_FAILURE(saveAnswering(program, yes));
-    EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Von außerhalb der Gruppe"));
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Nicht in der Gruppe"));
     EXPECT_EQ(statusOf(projectDatabase()).st_gid, outsider->group);
     EXPECT_EQ(statusOf(projectDatabase()).st_mode & 07777, 0660);
     EXPECT_EQ(accessListOf(projectDatabase()), list);
