@@ -22,11 +22,11 @@ constexpr Bilingual changedByOthers{
     "Project %1 was changed since it was opened, perhaps by another user!\n"
     "Do you want to replace those changes with your own?"};
 constexpr Bilingual groupLockedOut{
-    "Projekt %1 gehört der Gruppe %2, der Sie nicht angehören. Nach dem Speichern gehört es Ihrer eigenen Gruppe, "
-    "und die Mitglieder von %2 können es vielleicht nicht mehr öffnen oder speichern.\n"
+    "Projekt %1 gehört der Gruppe %2, der Sie nicht angehören. Nach dem Speichern gehört es ihr nicht mehr, und ihre "
+    "Mitglieder können es vielleicht nicht mehr öffnen oder speichern.\n"
     "Soll es trotzdem gespeichert werden?",
-    "Project %1 belongs to group %2, of which you are not a member. After saving it will belong to your own group, "
-    "and the members of %2 may no longer be able to open or save it.\n"
+    "Project %1 belongs to group %2, of which you are not a member. After saving it will no longer belong to that "
+    "group, and its members may no longer be able to open or save it.\n"
     "Do you want to save it all the same?"};
 constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
                               "Database was compact about %1 % to %2 MB!"};
