@@ -6,8 +6,9 @@ namespace velmora {
 
 /// A lock that one holder at a time can have. The system releases it when its process ends in whatever way, so
 /// there are no stale locks. The file is only the lock's name: it is empty and stays where it is. Every account that
-/// may write its folder may take it: a lock file made anew may be written by them all, and one that only the account
-/// that made it may write is taken through a handle for reading.
+/// may write its folder may take it: a lock file made anew belongs to the folder's group and may be written by all
+/// whom the folder lets write, and one that this account may not write gives way, while nobody holds it, to one of
+/// its own.
 class FileLock {
 public:
     FileLock() = default;

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/failure.h"
+#include "platform/file_access.h"
 #include "platform/system.h"
 
 #include <QDir>
@@ -120,17 +121,17 @@ void replaceFile(const QString& path, const QByteArray& content, AtLink atLink) 
 void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write, AtLink atLink) {
     const QString target = atLink == AtLink::Follow ? behindLink(path) : path;
     const std::optional<struct stat> present = entryAt(target);
-    // A link that is replaced is no file whose permissions count.
+    // A link that is replaced is no file whose access counts.
     const bool replacesFile = present && !S_ISLNK(present->st_mode);
     if (replacesFile && !S_ISREG(present->st_mode))
         throw Failure(Error::FileAccess, path, Reason::NotAFile);
     if (replacesFile && !QFileInfo(target).isWritable())
         throw accessFailure(path, {}, EACCES);
+    const std::optional<FileAccess> kept = replacesFile ? std::optional(accessOf(target)) : std::nullopt;
 
     // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
     removeDrafts(path);
-    const QString draft =
-        draftPrefix(path, atLink) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+    const QString draft = newDraftOf(target);
     const auto tidyUp = qScopeGuard([&] { QFile::remove(draft); });
     try {
         write(draft);
@@ -140,24 +141,47 @@ void replaceFileBy(const QString& path, const std::function<void(const QString& 
             throw;
         throw Failure(Error::FileAccess, path + " (" + failure.description() + ')', failure.reason());
     }
-    // Some file systems have no permissions.
-    if (replacesFile)
-        QFile::setPermissions(draft, QFileInfo(target).permissions());
-    moveFile(draft, target);
+    // Whatever another account that may write the folder has put in the draft's place is no draft of ours.
+    const int handle = ::open(QFile::encodeName(draft), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        throw errno == ELOOP ? Failure(Error::FileAccess, path, Reason::NotAFile) : accessFailure(path);
+    const auto closing = qScopeGuard([&] { ::close(handle); });
+    struct stat written {};
+    if (::fstat(handle, &written) != 0)
+        throw accessFailure(path);
+    if (!S_ISREG(written.st_mode) || written.st_nlink != 1)
+        throw Failure(Error::FileAccess, path, Reason::NotAFile);
+    if (kept)
+        giveAccess(handle, *kept, path);
+    if (::fsync(handle) != 0 || std::rename(QFile::encodeName(draft), QFile::encodeName(target)) != 0)
+        throw accessFailure(target);
+    flushFolderOf(target);
+}
+
+QString newDraftOf(const QString& path) {
+    return draftPrefix(path, AtLink::Replace) +
+           QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
 }
 
 void removeDrafts(const QString& path) {
-    for (const AtLink atLink : {AtLink::Replace, AtLink::Follow}) {
-        const QFileInfo prefix(draftPrefix(path, atLink));
+    const QFileInfo prefixes[]{QFileInfo(draftPrefix(path, AtLink::Replace)),
+                               QFileInfo(draftPrefix(path, AtLink::Follow))};
+    // Only the digits follow: a longer name that begins alike is the draft of a user whose name begins alike.
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9a-f]{8}"));
+    const auto isDraft = [&](const QString& name, const QFileInfo& prefix) {
+        return name.startsWith(prefix.fileName()) && digits.match(name.mid(prefix.fileName().size())).hasMatch();
+    };
+    // A link leads into another folder, or into the same one under another name.
+    const bool oneFolder = prefixes[0].absolutePath() == prefixes[1].absolutePath();
+    for (const QFileInfo& prefix : prefixes) {
         QDir folder = prefix.dir();
-        // Only the digits follow: a longer name that begins alike is the draft of a user whose name begins alike.
-        static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9a-f]{8}"));
         // Two accounts may have one name: the draft of another, which may be in progress, is the one it owns.
         for (const QFileInfo& draft : folder.entryInfoList(QDir::Files | QDir::Hidden))
-            if (draft.fileName().startsWith(prefix.fileName()) &&
-                digits.match(draft.fileName().mid(prefix.fileName().size())).hasMatch() &&
+            if ((isDraft(draft.fileName(), prefix) || (oneFolder && isDraft(draft.fileName(), prefixes[1]))) &&
                 draft.ownerId() == ::geteuid())
                 folder.remove(draft.fileName());
+        if (oneFolder)
+            return;
     }
 }
 

@@ -27,6 +27,9 @@ void replaceFile(const QString& path, const QByteArray& content, AtLink atLink =
 void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write,
                    AtLink atLink = AtLink::Replace);
 
+/// A name that no file has yet, beside `path`, for a draft that takes its place: one that `removeDrafts` removes.
+QString newDraftOf(const QString& path);
+
 /// Deletes, as far as it can, what killed calls of `replaceFile` by this user have left beside this file, and beside
 /// what it leads to if it is a link. The drafts of other users, which may be in progress, stay, also those of an
 /// account of the same name. Does not throw.

@@ -25,6 +25,13 @@ constexpr Bilingual elsewhere{"Projekt %1 wurde aus %2 geöffnet, unter seinem N
                               "Soll %3 durch die eigenen Daten ersetzt werden?",
                               "Project %1 was opened from %2, but under its name there is now %3!\n"
                               "Do you want to replace %3 with your own data?"};
+constexpr Bilingual groupLockedOut{
+    "Projekt %1 gehört der Gruppe %2, der Sie nicht angehören. Nach dem Speichern gehört es ihr nicht mehr, und ihre "
+    "Mitglieder können es vielleicht nicht mehr öffnen oder speichern.\n"
+    "Soll es trotzdem gespeichert werden?",
+    "Project %1 belongs to group %2, of which you are not a member. After saving it will no longer belong to that "
+    "group, and its members may no longer be able to open or save it.\n"
+    "Do you want to save it all the same?"};
 constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
                               "Database was compact about %1 % to %2 MB!"};
 
@@ -52,19 +59,21 @@ bool frmMAIN::save() {
     // No keeps the project and the copy as they are; so does Enter.
     const Box overwrite{title,     run.text(changedByOthers).arg(run.PROJEKT), Icon::Warning, Buttons::YesNo, {},
                         Answer::No};
+    const auto lockOut = [&](const QString& group) {
+        const Box question{
+            title, run.text(groupLockedOut).arg(run.PROJEKT, group), Icon::Warning, Buttons::YesNo, {}, Answer::No};
+        return run.user.ask(question) == Answer::Yes;
+    };
     bool replaced = false;
     guard.step([&] {
         const Hourglass hourglass;
         const auto replaceElsewhere = [&](const QString& opened, const QString& now) {
-            return run.user.ask({title,
-                                 run.text(elsewhere).arg(run.PROJEKT, opened, now),
-                                 Icon::Warning,
-                                 Buttons::YesNo,
-                                 {},
-                                 Answer::No}) == Answer::Yes;
+            const Box question{
+                title, run.text(elsewhere).arg(run.PROJEKT, opened, now), Icon::Warning, Buttons::YesNo, {}, Answer::No};
+            return run.user.ask(question) == Answer::Yes;
         };
         replaced = workingCopy_.saveToProject(
-            run.user, [&] { return run.user.ask(overwrite) == Answer::Yes; }, replaceElsewhere);
+            run.user, {[&] { return run.user.ask(overwrite) == Answer::Yes; }, replaceElsewhere, lockOut});
         BOGEAENDERT = BOGEAENDERT && !replaced;
     });
     return replaced;

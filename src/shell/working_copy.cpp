@@ -2,6 +2,7 @@
 
 #include "platform/database/database_file.h"
 #include "platform/failure.h"
+#include "platform/file_access.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "shell/set_aside.h"
@@ -220,14 +221,15 @@ float WorkingCopy::megabytes() const {
     return toSingle(roundHalfEven(static_cast<double>(QFileInfo(path()).size()) / 1e6, 1));
 }
 
-bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replaceChanges,
-                                const std::function<bool(const QString&, const QString&)>& replaceElsewhere) {
+bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
     requireOurs();
     // Checked for damage while it is copied.
     Connection copy;
     copy.openUnchecked(path());
-    // The state of the project that the user has agreed to replace.
+    // The state of the project that the user has agreed to replace, and the group that the user has agreed to lock
+    // out of it.
     std::optional<DatabaseStamp> agreed;
+    QString lockedOut;
     while (true) {
         FileLock saving;
         lockForSaving(saving, project(), user);
@@ -240,10 +242,19 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
         if (!there.isFolderAndFileOf(place_)) {
             hold.reset();
             saving.unlock();
-            if (!replaceElsewhere(place_.file, there.file))
+            if (!ask.replaceElsewhere(place_.file, there.file))
                 return false;
             place_ = there;
             agreed = now;
+            continue;
+        }
+        const QString group = groupLockedOutByReplacing(behindLink(project()));
+        if (!group.isEmpty() && group != lockedOut) {
+            hold.reset();
+            saving.unlock();
+            if (!ask.lockOut(group))
+                return false;
+            lockedOut = group;
             continue;
         }
         if (!now || isOwnState(*now) || (agreed && sameContent(*now, *agreed))) {
@@ -263,7 +274,7 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
         // Nothing is held while the user thinks it over.
         hold.reset();
         saving.unlock();
-        if (!replaceChanges())
+        if (!ask.replaceChanges())
             return false;
         agreed = now;
     }

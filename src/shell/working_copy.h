@@ -7,6 +7,16 @@
 
 namespace velmora {
 
+/// What File/Save asks before it replaces a project that is not as the copy left it. Each answers whether to go on.
+struct SaveQuestions {
+    /// Another user, run or program has changed the project since the copy was taken from it or last saved into it.
+    std::function<bool()> replaceChanges;
+    /// Another folder or file lies under the project's name than the one that was opened.
+    std::function<bool(const QString& opened, const QString& now)> replaceElsewhere;
+    /// The project's group would lose it, since this account may not give the new file that group.
+    std::function<bool(const QString& group)> lockOut;
+};
+
 /// The user's working copy of the project database, and the folder it lives in:
 ///
 ///     VELMORA.mdb        the copy
@@ -56,14 +66,12 @@ public:
     /// In millions of bytes, to one decimal place.
     float megabytes() const;
     /// Replaces the project database by the copy. Where another user, run or program has changed the project since
-    /// this copy was taken from it or last saved into it, only when `replaceChanges` says so, and again when the
-    /// project changes once more meanwhile. No other run of this program checks or replaces the project at the same
-    /// time. A project that cannot be read is replaced; one that another program holds locked is not. A damaged copy
-    /// is refused. A project whose folder or file is not the one that was opened, but one put in its place under its
-    /// name, is replaced only when `replaceElsewhere` agrees, which learns the database opened and the one there now.
-    /// True when the project was replaced.
-    bool saveToProject(User& user, const std::function<bool()>& replaceChanges,
-                       const std::function<bool(const QString& opened, const QString& now)>& replaceElsewhere);
+    /// this copy was taken from it or last saved into it, only when `ask` says so, and again when the project changes
+    /// once more meanwhile; likewise a project whose folder or file is not the one that was opened, and one whose
+    /// group would lose it. No other run of this program checks or replaces the project at the same time. A project
+    /// that cannot be read is replaced; one that another program holds locked is not. A damaged copy is refused. True
+    /// when the project was replaced.
+    bool saveToProject(User& user, const SaveQuestions& ask);
     /// The copy's connection must be closed meanwhile.
     void compact() const;
     /// Deletes the copy, if it is ours. Its connection must be closed.

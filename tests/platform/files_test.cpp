@@ -35,6 +35,31 @@ TEST(Files, ReplacingThroughALinkKeepsLinkAndPermissionsAndSparesTheUsersOwnFile
                 testing::UnorderedElementsAre(othersDraft, anotherDraft, "a.mdb", "a.mdb.backup", "link.mdb"));
 }
 
+TEST(Files, ALinkPutInTheDraftsPlaceIsNeitherGivenTheReplacedFilesAccessNorPutInItsPlace) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("a.mdb");
+    const QString victim = folder.filePath("victim");
+    replaceFile(file, "old");
+    replaceFile(victim, "victim");
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                    QFile::ReadOther | QFile::WriteOther);
+    QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner);
+    const QFile::Permissions victims = QFile::permissions(victim);
+
+    const std::optional<Failure> failure = failureOf([&] {
+        replaceFileBy(file, [&](const QString& draft) {
+            replaceFile(draft, "new");
+            QFile::remove(draft);
+            QFile::link(victim, draft);
+        });
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason(), Reason::NotAFile);
+    EXPECT_EQ(QFile::permissions(victim), victims);
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(readFile(file), "old");
+}
+
 /// What another user of a shared folder may put in place of a file that the program keeps for itself.
 enum class Planted { LinkToFile, DanglingLink, Folder, Pipe };
 

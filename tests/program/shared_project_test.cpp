@@ -3,6 +3,7 @@
 #include "program/faulty_run.h"
 
 #include "platform/files.h"
+#include "support/other_account.h"
 #include "support/write_ahead_log.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +73,49 @@ protected:
 
     /// The stamp that the tester's run keeps beside its working copy.
     QString stampFile() const { return parentFolder(workingCopy()) + "/VELMORA.baseline"; }
+
+    /// Lets every account use the installed programs and what they keep.
+    void openToAll() {
+        EXPECT_EQ(run("chmod", {"-R", "a+rwX", home()}), "");
+        for (QString folder = parentFolder(home()); folder != QDir::tempPath(); folder = parentFolder(folder))
+            QFile(folder).setPermissions(QFile(folder).permissions() | QFile::ExeOther);
+    }
+
+    /// Starts the program as an account of the system with these further groups, and waits until it is idle.
+    QProcess& startAs(const Account& account) {
+        QStringList arguments{"--reuid=" + QString::number(account.user), "--regid=" + QString::number(account.group)};
+        QStringList groups;
+        for (const gid_t group : account.groups)
+            groups << QString::number(group);
+        arguments << (groups.isEmpty() ? "--clear-groups" : "--groups=" + groups.join(','));
+        QProcess& program = start("setpriv", arguments << root + "/KARVEST"
+                                                       << "--start");
+        awaitWindowOf(program, mainWindow);
+        awaitIdle();
+        return program;
+    }
+
+    /// An account of the system, in these further groups. Each account keeps its working copy in a folder of its name,
+    /// so the tests take accounts that have one.
+    static std::optional<Account> systemAccount(const char* name, std::vector<gid_t> groups = {}) {
+        const passwd* account = ::getpwnam(name);
+        return account ? std::optional(Account{account->pw_uid, account->pw_gid, std::move(groups)}) : std::nullopt;
+    }
+
+    /// Gives the project folder and the project to the group.
+    void share(gid_t group, mode_t folderMode) {
+        const QString folder = parentFolder(projectDatabase());
+        ASSERT_EQ(::chown(QFile::encodeName(folder), 0, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder), folderMode), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(projectDatabase()), 0, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(projectDatabase()), 0660), 0);
+    }
+
+    static struct stat statusOf(const QString& path) {
+        struct stat status {};
+        ::lstat(QFile::encodeName(path), &status);
+        return status;
+    }
 
     /// Quits without saving, which leaves the project as it is.
     void quitWithoutSaving(QProcess& program) {
@@ -256,14 +301,12 @@ TEST_F(SharedProject, AfterACrashAStampThatCannotBeReadKeepsTheWorkAndFileSaveAs
 }
 
 TEST_F(SharedProject, TwoAccountsThatShareTheProjectFolderBothSaveAtFileSaveAndAtQuit) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "a second account needs root to be run as";
+    if (const QString why = whyNoOtherAccount(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     // A folder that all may write, as a group shares it, and files made with the common umask.
     const mode_t umask = ::umask(022);
     const auto restoring = qScopeGuard([&] { ::umask(umask); });
-    EXPECT_EQ(run("chmod", {"-R", "a+rwX", home()}), "");
-    for (QString folder = parentFolder(home()); folder != QDir::tempPath(); folder = parentFolder(folder))
-        QFile(folder).setPermissions(QFile(folder).permissions() | QFile::ExeOther);
+    openToAll();
 
     // The first account saves, and so makes the lock file.
     QProcess& first = startWith({});
@@ -297,6 +340,73 @@ TEST_F(SharedProject, TwoAccountsThatShareTheProjectFolderBothSaveAtFileSaveAndA
         return !window.isEmpty() && window != mainWindow && window != "Beenden" && window != frameWindow;
     })) << "a box at the save at Quit";
     EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Beim Beenden"));
+}
+
+TEST_F(SharedProject, TwoAccountsOfTheProjectsGroupKeepItOpenToEachOtherWithOrWithoutSetGroupIdAndForEitherUmask) {
+    if (const QString why = whyNoOtherAccount(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const gid_t group = spareId(0);
+    const std::optional<Account> accounts[]{systemAccount("daemon", {group}), systemAccount("bin", {group})};
+    if (!accounts[0] || !accounts[1])
+        GTEST_SKIP() << "the system has no accounts daemon and bin";
+    openToAll();
+    const mode_t umask = ::umask(022);
+    const auto restoring = qScopeGuard([&] { ::umask(umask); });
+
+    int round = 0;
+    for (const bool setGroupId : {false, true})
+        for (const mode_t mask : {007, 022}) {
+            SCOPED_TRACE(testing::Message() << "set group id " << setGroupId << ", umask " << mask);
+            ::umask(mask);
+            ASSERT_NO_FATAL_FAILURE(share(group, 0770 | (setGroupId ? S_ISGID : 0)));
+            // Each account saves after the other, and neither is asked anything.
+            for (const std::optional<Account>& account : accounts) {
+                const QString comment = "Runde " + QString::number(++round);
+                QProcess& program = startAs(*account);
+                ASSERT_NO_FATAL_FAILURE(writeComment(program, comment));
+                press("alt+d s s Return");
+                int boxes = 0;
+                ASSERT_TRUE(finishCommand(program, &boxes));
+                EXPECT_EQ(boxes, 0);
+                EXPECT_TRUE(stateOf(projectDatabase()).content.contains(comment));
+                EXPECT_EQ(statusOf(projectDatabase()).st_uid, account->user);
+                EXPECT_EQ(statusOf(projectDatabase()).st_gid, group);
+                EXPECT_EQ(statusOf(projectDatabase()).st_mode & 07777, 0660);
+                press("alt+d b", ending(program));
+                EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+            }
+        }
+}
+
+TEST_F(SharedProject, AnAccountOutsideTheProjectsGroupIsAskedBeforeItLocksTheGroupOutAndEnterKeepsTheProject) {
+    if (const QString why = whyNoOtherAccount(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const std::optional<Account> outsider = systemAccount("sys");
+    if (!outsider)
+        GTEST_SKIP() << "the system has no account sys";
+    openToAll();
+    // The group's project, which an access list lets one more account write, in a folder that all may write.
+    const gid_t group = spareId(0);
+    ASSERT_NO_FATAL_FAILURE(share(group, 0777));
+    const QByteArray list = accessList(0660, outsider->user, 06);
+    if (!setAccessList(projectDatabase(), list))
+        GTEST_SKIP() << "the file system keeps no access lists";
+
+    QProcess& program = startAs(*outsider);
+    ASSERT_NO_FATAL_FAILURE(writeComment(program, "Nicht in der Gruppe"));
+    const QByteArray before = readFile(projectDatabase());
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(program, no));
+    EXPECT_EQ(readFile(projectDatabase()), before);
+    EXPECT_EQ(statusOf(projectDatabase()).st_gid, group);
+
+    // Yes saves; the file is the account's now, and all but the group stays.
+    ASSERT_NO_FATAL_FAILURE(saveAnswering(program, yes));
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Nicht in der Gruppe"));
+    EXPECT_EQ(statusOf(projectDatabase()).st_gid, outsider->group);
+    EXPECT_EQ(statusOf(projectDatabase()).st_mode & 07777, 0660);
+    EXPECT_EQ(accessListOf(projectDatabase()), list);
+    press("alt+d b", ending(program));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
 }
 
 } // namespace

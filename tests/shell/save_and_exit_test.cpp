@@ -250,7 +250,8 @@ TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUser
             copy.update("E1", {{"KEN", "THEIRS"}}, {});
         }
         other.saveToProject(
-            user, [] { return true; }, [](const QString&, const QString&) { return false; });
+            user, {[] { return true; }, [](const QString&, const QString&) { return false; },
+                   [](const QString&) { return true; }});
         other.remove();
         other.unlock();
 

@@ -1,0 +1,101 @@
+#include "platform/file_access.h"
+
+#include "platform/failure.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+constexpr const char* accessListName = "system.posix_acl_access";
+constexpr mode_t permissionBits = 0777;
+
+Failure accessFailure(const QString& path, int systemError) {
+    return Failure(Error::FileAccess, path + " (" + qt_error_string(systemError) + ')',
+                   reasonOfSystemError(systemError));
+}
+
+/// Where the file system keeps no access lists, or none for this file.
+bool noAccessList(int error) {
+    // ENOTSUP is EOPNOTSUPP on Linux.
+    return error == ENODATA || error == EOPNOTSUPP;
+}
+
+QByteArray accessListAt(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    while (true) {
+        const ssize_t size = ::lgetxattr(name, accessListName, nullptr, 0);
+        if (size < 0 && noAccessList(errno))
+            return {};
+        if (size < 0)
+            throw accessFailure(path, errno);
+        QByteArray list(size, '\0');
+        const ssize_t read = ::lgetxattr(name, accessListName, list.data(), list.size());
+        // Grown meanwhile: asked again.
+        if (read < 0 && errno == ERANGE)
+            continue;
+        if (read < 0 && noAccessList(errno))
+            return {};
+        if (read < 0)
+            throw accessFailure(path, errno);
+        list.truncate(read);
+        return list;
+    }
+}
+
+bool mayGiveGroup(gid_t group) {
+    if (::geteuid() == 0 || ::getegid() == group)
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? count : 0);
+    if (count > 0 && ::getgroups(count, groups.data()) < 0)
+        return false;
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+} // namespace
+
+FileAccess accessOf(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path), &status) != 0)
+        throw accessFailure(path, errno);
+    return {status.st_gid, status.st_mode & permissionBits, accessListAt(path)};
+}
+
+void giveAccess(int handle, const FileAccess& access, const QString& path) {
+    struct stat status {};
+    if (::fstat(handle, &status) != 0)
+        throw accessFailure(path, errno);
+    if (status.st_gid != access.group && ::fchown(handle, static_cast<uid_t>(-1), access.group) != 0 && errno != EPERM)
+        throw accessFailure(path, errno);
+    // The list first: changing it sets the permission bits of the group anew, from its mask.
+    const int listed = access.accessList.isEmpty() ? ::fremovexattr(handle, accessListName)
+                                                   : ::fsetxattr(handle, accessListName, access.accessList.constData(),
+                                                                 access.accessList.size(), 0);
+    if (listed != 0 && !noAccessList(errno))
+        throw accessFailure(path, errno);
+    // Some file systems have no permissions.
+    if (::fchmod(handle, access.permissions) != 0 && errno != EPERM)
+        throw accessFailure(path, errno);
+}
+
+QString groupLockedOutByReplacing(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path), &status) != 0 || !S_ISREG(status.st_mode) || mayGiveGroup(status.st_gid))
+        return {};
+    const mode_t groupOnly = (status.st_mode >> 3) & ~status.st_mode & 07;
+    if (groupOnly == 0)
+        return {};
+    const group* known = ::getgrgid(status.st_gid);
+    return known ? QString::fromLocal8Bit(known->gr_name) : QString::number(status.st_gid);
+}
+
+} // namespace velmora
