@@ -15,7 +15,6 @@
 namespace velmora {
 namespace {
 
-constexpr Bilingual runningAlready{"Programm %1 läuft bereits!", "Program %1 is already running!"};
 constexpr Bilingual notFromFrame{"Programm %1 kann nur über das Rahmenprogramm ausgeführt werden!",
                                  "Program %1 can used only via the frame program!"};
 constexpr Bilingual noProjectFolder{"Projektsverzeichnis %1 existiert nicht!", "Project directory %1 dosn't exist!"};

@@ -137,6 +137,14 @@ void WorkingCopy::announceClosing() {
     running_.unlock();
 }
 
+bool WorkingCopy::unlessInUse(const std::function<void()>& change) {
+    FileLock running;
+    if (!running.tryLock(file(".running")))
+        return false;
+    change();
+    return true;
+}
+
 void WorkingCopy::unlock() {
     ours_ = false;
     project_.clear();

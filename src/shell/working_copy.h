@@ -2,9 +2,13 @@
 
 #include "platform/database/database_file.h"
 #include "platform/file_lock.h"
+#include "platform/locale.h"
 #include "platform/user.h"
 
 namespace velmora {
+
+/// Why a run cannot start, or the frame program cannot choose another project, while a run is using the folder.
+inline constexpr Bilingual runningAlready{"Programm %1 läuft bereits!", "Program %1 is already running!"};
 
 /// The user's working copy of the project database, and the folder it lives in:
 ///
@@ -28,6 +32,9 @@ public:
     /// From now on a new run waits for this one instead of being turned away.
     void announceClosing();
     void unlock();
+    /// Makes `change` while no run is using the folder, and keeps one from starting meanwhile. False, without making
+    /// it, while a run is using the folder.
+    bool unlessInUse(const std::function<void()>& change);
 
     /// Chooses the project. A copy that was left for another project is set aside, and one that was set aside for
     /// this project comes back. True when an interrupted run has left a copy of this project.
