@@ -21,6 +21,12 @@ constexpr Bilingual changedByOthers{
     "Sollen diese Änderungen durch die eigenen ersetzt werden?",
     "Project %1 was changed since it was opened, perhaps by another user!\n"
     "Do you want to replace those changes with your own?"};
+constexpr Bilingual stampUnkept{
+    "Projekt %1 ist gespeichert, aber sein neuer Stand kann nicht neben der Arbeitskopie vermerkt werden:\n%2\n"
+    "Bricht das Programm ab, so fragt das Speichern der unterbrochenen Arbeit, ob Änderungen anderer ersetzt werden "
+    "sollen.",
+    "Project %1 is saved, but its new state cannot be noted beside the working copy:\n%2\n"
+    "Should the program be interrupted, saving the interrupted work will ask whether to replace changes of others."};
 constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
                               "Database was compact about %1 % to %2 MB!"};
 
@@ -54,6 +60,8 @@ bool frmMAIN::save() {
         replaced = workingCopy_.saveToProject(run.user, [&] { return run.user.ask(overwrite) == Answer::Yes; });
         BOGEAENDERT = BOGEAENDERT && !replaced;
     });
+    if (const std::optional<Failure>& unkept = workingCopy_.unkeptStamp(); replaced && unkept)
+        run.user.warn(title, run.text(stampUnkept).arg(run.PROJEKT, withReason(unkept->description(), *unkept)));
     return replaced;
 }
 

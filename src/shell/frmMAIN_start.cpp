@@ -113,7 +113,9 @@ void frmMAIN::chooseDevelopmentProject() {
 
 void frmMAIN::provideWorkingCopy() {
     const Box keepChanges{programName, run.text(interrupted), Icon::Question, Buttons::YesNo};
-    if (workingCopy_.chooseProject(run.projectDatabase()) && run.user.ask(keepChanges) != Answer::No) {
+    // A leftover that holds nothing but what was saved is no interrupted work, even where its stamp says otherwise.
+    if (workingCopy_.chooseProject(run.projectDatabase()) && !workingCopy_.leftoverIsSaved() &&
+        run.user.ask(keepChanges) != Answer::No) {
         // The answer alone decides that the leftover stays, whatever fails after it.
         BOGEAENDERT = true;
         workingCopy_.keepLeftover();

@@ -187,6 +187,27 @@ void WorkingCopy::removeLitter() const {
     succeeds([&] { removeDatabase(compactionFile()); });
 }
 
+bool WorkingCopy::leftoverIsSaved() const {
+    const std::vector<DatabaseStamp> stamps = baselineBeside(path());
+    const auto known = [&](const DatabaseStamp& state) {
+        return std::any_of(stamps.begin(), stamps.end(),
+                           [&](const DatabaseStamp& own) { return sameContent(state, own); });
+    };
+    bool saved = false;
+    succeeds([&] {
+        // A state that the stamp knows, as after any crash, is one that the leftover began from or was saved into.
+        // A project whose changes may wait in a log is not read whole here: only a save turns its journal.
+        if (const QByteArray identity = DatabaseHold(project(), DatabaseHold::Shared).identity();
+            identity.isEmpty() || known({identity, {}}))
+            return;
+        DatabaseHold held(project(), DatabaseHold::Exclusive);
+        const DatabaseStamp now = held.stamp({});
+        saved = !now.identity.isEmpty() && !known(now) &&
+                sameContent(DatabaseHold(path(), DatabaseHold::Exclusive).stamp({}), now);
+    });
+    return saved;
+}
+
 void WorkingCopy::keepLeftover() {
     ours_ = !project_.isEmpty();
     // What the interrupted run began from. Where that is not known, any state of the project may hold changes of
@@ -241,7 +262,7 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
             const DatabaseStamp saved =
                 hold ? hold->replaceBy(copy, written) : copyDatabase(copy, project(), written, AtLink::Follow);
             projectAsCopied_ = {saved};
-            keepBaseline(projectAsCopied_);
+            unkeptStamp_ = keepBaseline(projectAsCopied_);
             return true;
         }
         // Nothing is held while the user thinks it over.
@@ -258,9 +279,9 @@ bool WorkingCopy::isOwnState(const DatabaseStamp& stamp) const {
                        [&](const DatabaseStamp& own) { return sameContent(stamp, own); });
 }
 
-void WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
+std::optional<Failure> WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
     // Where it cannot be written, the one that is there only makes a resumed run ask once more than it needs to.
-    succeeds([&] { replaceFile(baselineOf(path()), toText(stamps)); });
+    return failureOf([&] { replaceFile(baselineOf(path()), toText(stamps)); });
 }
 
 void WorkingCopy::compact() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/database_file.h"
+#include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/locale.h"
 #include "platform/user.h"
@@ -39,6 +40,9 @@ public:
     /// Chooses the project. A copy that was left for another project is set aside, and one that was set aside for
     /// this project comes back. True when an interrupted run has left a copy of this project.
     bool chooseProject(const QString& projectDatabase);
+    /// Whether the project holds all that the leftover holds, though in a state that the leftover's stamp does not
+    /// know: so a save leaves it whose stamp could not be kept.
+    bool leftoverIsSaved() const;
     /// Goes on with the copy that an interrupted run has left.
     void keepLeftover();
     /// Starts from the project database. A leftover is given up only when that database is sound.
@@ -54,6 +58,9 @@ public:
     /// time. A project that cannot be read is replaced; one that another program holds locked is not. A damaged copy
     /// is refused. True when the project was replaced.
     bool saveToProject(User& user, const std::function<bool()>& replaceChanges);
+    /// Why the stamp of the last save could not be kept beside the copy, where it could not. A run resumed after a
+    /// crash then knows only the stamp that lies there.
+    const std::optional<Failure>& unkeptStamp() const { return unkeptStamp_; }
     /// The copy's connection must be closed meanwhile.
     void compact() const;
     /// Deletes the copy, if it is ours. Its connection must be closed.
@@ -69,8 +76,9 @@ private:
     void requireOurs() const;
     /// Whether the project database is in a state that this copy was taken from or saved into.
     bool isOwnState(const DatabaseStamp& stamp) const;
-    /// Keeps the stamps beside the copy. A resumed run that finds none asks before it replaces the project.
-    void keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
+    /// Keeps the stamps beside the copy, and returns the failure where it cannot. A resumed run that finds none asks
+    /// before it replaces the project.
+    std::optional<Failure> keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
 
     QString programFolder_;
     QString userName_;
@@ -79,6 +87,7 @@ private:
     QString project_; ///< the project database; empty until the folder is ready for it
     /// The project database as the copy was taken or last saved; also as it was before, while a save is under way.
     std::vector<DatabaseStamp> projectAsCopied_;
+    std::optional<Failure> unkeptStamp_;
     bool ours_ = false;
 };
 
