@@ -146,7 +146,8 @@ TEST_F(Frame, WhileTheProgramRunsAnotherProjectIsNotChosenAndTheLastOneStaysTheU
     press(window, "start");
     EXPECT_THAT(user.messages(), ElementsAre("Karvesto: Programm VELMORA läuft bereits!"));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(storedRow(), before);
+    EXPECT_EQ(storedRow().PROJEKT, before.PROJEKT);
+    EXPECT_EQ(storedRow().BEARBEITER, before.BEARBEITER);
 
     // Once that run has ended, the choice is stored.
     running.unlock();

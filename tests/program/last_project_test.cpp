@@ -33,9 +33,10 @@ TEST_F(LastProject, AStartThatIsRefusedLeavesItAsItWasAndAfterACrashTheWorkOfTha
     ASSERT_TRUE(awaitUnlessEnded(frame, "the box of the frame program", [&] {
         return activeProgram() == frame.processId() && activeWindow() != frameWindow;
     }));
-    press("Return", leaving());
-    awaitWindowOf(frame, frameWindow);
+    press("Return", either(showing(frameWindow), ending(frame)));
     EXPECT_EQ(lastProject(), "BEISPIEL");
+    // The project window stays for another choice.
+    ASSERT_TRUE(awaitWindowUnlessEnded(frame, frameWindow));
     press("alt+e", ending(frame));
     EXPECT_EQ(awaitEnd(frame), EXIT_SUCCESS);
 
@@ -43,7 +44,9 @@ TEST_F(LastProject, AStartThatIsRefusedLeavesItAsItWasAndAfterACrashTheWorkOfTha
     killNow(first);
     EXPECT_EQ(lastProject(), "BEISPIEL");
     QProcess& resumed = start(root + "/KARVEST", {"--start"});
-    ASSERT_TRUE(answerUnlessEnded(resumed, "VELMORA")) << "the question whether to keep the interrupted work";
+    await("the start", [&] { return activeWindow() == mainWindow || activeWindow() == "VELMORA"; });
+    ASSERT_EQ(activeWindow(), QString("VELMORA")) << "the question whether to keep the interrupted work";
+    ASSERT_TRUE(answerUnlessEnded(resumed, "VELMORA"));
     awaitWindowOf(resumed, mainWindow);
     awaitIdle();
     EXPECT_EQ(stateOf(workingCopy()).content, work.content);

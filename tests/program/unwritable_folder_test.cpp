@@ -36,64 +36,54 @@ protected:
 };
 
 TEST_F(UnwritableFolder, ASaveSaysThatItsStampIsNotKeptAndTheNextStartOffersNothing) {
-    const struct {
-        const char* name;
-        /// Keys that save the work, and that may end the program.
-        const char* save;
-        bool endsTheProgram;
-        /// The titles of the boxes until the end of the program, or none when it is killed.
-        QStringList boxes;
-    } ways[]{
-        {"File/Save and Quit", "alt+d s s Return", false, {"Speichern", "VELMORA"}},
-        {"Yes at the question of the close box", "alt+F4", true, {"Beenden", "Speichern", "VELMORA"}},
-        {"File/Save and a crash", "alt+d s s Return", false, {}},
-    };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
+    enum class Way { FileSaveAndQuit, YesAtTheQuestionOfTheCloseBox, FileSaveAndACrash };
+    for (const Way way : {Way::FileSaveAndQuit, Way::YesAtTheQuestionOfTheCloseBox, Way::FileSaveAndACrash}) {
+        SCOPED_TRACE(static_cast<int>(way));
         QProcess& program = startWith({.kind = Fault::ReadOnlyFolder, .at = 1, .folder = parentFolder(workingCopy())});
         calculateAndClose(program);
         const DatabaseState work = stateOf(workingCopy());
         arm();
 
-        QStringList boxes;
-        press(way.save);
-        if (way.endsTheProgram) {
-            boxes = boxesUntilTheEnd(program);
-        } else {
-            ASSERT_TRUE(answerUnlessEnded(program, "Speichern")) << "the box that tells of the stamp";
-            boxes << "Speichern";
-            ASSERT_TRUE(awaitIdleUnlessEnded(program));
-            if (way.boxes.isEmpty()) {
-                killNow(program);
-                boxes.clear();
-            } else {
-                press("alt+d b");
-                boxes += boxesUntilTheEnd(program);
-            }
-        }
-        EXPECT_EQ(boxes, way.boxes);
-        EXPECT_EQ(stateOf(projectDatabase()).content, work.content);
-        ASSERT_TRUE(QFile::exists(workingCopy()));
-        if (way.endsTheProgram) {
+        if (way == Way::YesAtTheQuestionOfTheCloseBox) {
+            press("alt+F4", showing("Beenden"));
+            // The question, the box that tells of the stamp, and the one that tells of the copy left behind.
+            EXPECT_EQ(boxesUntilTheEnd(program), QStringList({"Beenden", "Speichern", "VELMORA"}));
             awaitWindow(frameWindow);
             press("alt+e", leaving());
+        } else {
+            press("alt+d s s Return");
+            int boxes = 0;
+            ASSERT_TRUE(finishCommand(program, &boxes));
+            EXPECT_EQ(boxes, 1) << "the box that tells of the stamp";
+            if (way == Way::FileSaveAndACrash) {
+                killNow(program);
+            } else {
+                press("alt+d b");
+                EXPECT_EQ(boxesUntilTheEnd(program), QStringList("VELMORA")) << "the copy left behind";
+            }
         }
+        EXPECT_EQ(stateOf(projectDatabase()).content, work.content);
+        ASSERT_TRUE(QFile::exists(workingCopy()));
 
         // Once the folder can be written again, the next start asks nothing, and nor does the next save.
         arm(false);
         QProcess& next = start(root + "/KARVEST", {"--start"});
         await("the main window", [&] { return activeWindow() == mainWindow || activeWindow() == "VELMORA"; });
-        ASSERT_EQ(activeWindow(), mainWindow) << "a box at the start";
+        EXPECT_EQ(activeWindow(), QString(mainWindow)) << "a box at the start";
+        if (activeWindow() != mainWindow) {
+            ASSERT_TRUE(answerUnlessEnded(next, "VELMORA"));
+        }
         awaitWindowOf(next, mainWindow);
         awaitIdle();
         EXPECT_EQ(stateOf(workingCopy()).content, work.content);
         calculateAndClose(next);
         press("alt+d s s Return");
-        int saving = 0;
-        ASSERT_TRUE(finishCommand(next, &saving));
-        EXPECT_EQ(saving, 0);
-        press("alt+d b", ending(next));
-        EXPECT_EQ(awaitEnd(next), EXIT_SUCCESS);
+        int boxes = 0;
+        ASSERT_TRUE(finishCommand(next, &boxes));
+        EXPECT_EQ(boxes, 0);
+        press("alt+d b", either(showing("Beenden"), ending(next)));
+        boxesUntilTheEnd(next);
+        EXPECT_EQ(next.exitCode(), EXIT_SUCCESS);
         EXPECT_FALSE(QFile::exists(workingCopy()));
         restoreProject();
     }

@@ -219,12 +219,11 @@ TEST_F(Recovery, ASaveWhoseStampCannotBeKeptSaysSoAndItsCopyIsNoInterruptedWorkA
     makeFolder(baseline);
     makeFolder(baseline + "/in the way");
     choose("mnuSPEICHERN");
-    ASSERT_EQ(user.boxes.size(), 1);
-    EXPECT_THAT(user.boxes[0].text.toStdString(),
-                testing::StartsWith("Projekt P1 ist gespeichert, aber sein neuer Stand kann nicht neben der "
-                                    "Arbeitskopie vermerkt werden:\nFehler beim Zugriff auf die Datei: " +
-                                    baseline.toStdString()));
-    EXPECT_EQ(user.boxes[0].title, "&Speichern");
+    const QString told = "&Speichern: Projekt P1 ist gespeichert, aber sein neuer Stand kann nicht neben der "
+                         "Arbeitskopie vermerkt werden:\nFehler beim Zugriff auf die Datei: " +
+                         baseline;
+    EXPECT_THAT(user.messages(),
+                ElementsAre(testing::ResultOf([&](const QString& box) { return box.startsWith(told); }, true)));
     EXPECT_FALSE(window->BOGEAENDERT);
     EXPECT_EQ(dump(projectDatabase(), names), "SAVED;NEW");
 
