@@ -49,6 +49,11 @@ std::vector<DatabaseStamp> baselineBeside(const QString& copy) {
     return stamps;
 }
 
+/// Whether the state is one of those that the stamps stand for.
+bool isAmong(const DatabaseStamp& state, const std::vector<DatabaseStamp>& stamps) {
+    return std::any_of(stamps.begin(), stamps.end(), [&](const DatabaseStamp& own) { return sameContent(state, own); });
+}
+
 /// Deletes the stamps kept beside a copy. A folder or the like in their place may stay: it is never read as stamps.
 void removeBaseline(const QString& copy) {
     const QFileInfo kept(baselineOf(copy));
@@ -189,20 +194,16 @@ void WorkingCopy::removeLitter() const {
 
 bool WorkingCopy::leftoverIsSaved() const {
     const std::vector<DatabaseStamp> stamps = baselineBeside(path());
-    const auto known = [&](const DatabaseStamp& state) {
-        return std::any_of(stamps.begin(), stamps.end(),
-                           [&](const DatabaseStamp& own) { return sameContent(state, own); });
-    };
     bool saved = false;
     succeeds([&] {
         // A state that the stamp knows, as after any crash, is one that the leftover began from or was saved into.
         // A project whose changes may wait in a log is not read whole here: only a save turns its journal.
         if (const QByteArray identity = DatabaseHold(project(), DatabaseHold::Shared).identity();
-            identity.isEmpty() || known({identity, {}}))
+            identity.isEmpty() || isAmong({identity, {}}, stamps))
             return;
         DatabaseHold held(project(), DatabaseHold::Exclusive);
         const DatabaseStamp now = held.stamp({});
-        saved = !now.identity.isEmpty() && !known(now) &&
+        saved = !now.identity.isEmpty() && !isAmong(now, stamps) &&
                 sameContent(DatabaseHold(path(), DatabaseHold::Exclusive).stamp({}), now);
     });
     return saved;
@@ -275,8 +276,7 @@ bool WorkingCopy::saveToProject(User& user, const std::function<bool()>& replace
 }
 
 bool WorkingCopy::isOwnState(const DatabaseStamp& stamp) const {
-    return std::any_of(projectAsCopied_.begin(), projectAsCopied_.end(),
-                       [&](const DatabaseStamp& own) { return sameContent(stamp, own); });
+    return isAmong(stamp, projectAsCopied_);
 }
 
 std::optional<Failure> WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
