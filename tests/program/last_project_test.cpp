@@ -31,7 +31,8 @@ TEST_F(LastProject, AStartThatIsRefusedLeavesItAsItWasAndAfterACrashTheWorkOfTha
     awaitWindowOf(frame, frameWindow);
     press("Home Return", leaving());
     ASSERT_TRUE(awaitUnlessEnded(frame, "the box of the frame program", [&] {
-        return activeProgram() == frame.processId() && activeWindow() != frameWindow;
+        const QString window = activeWindow();
+        return !window.isEmpty() && window != frameWindow && activeProgram() == frame.processId();
     }));
     press("Return", either(showing(frameWindow), ending(frame)));
     EXPECT_EQ(lastProject(), "BEISPIEL");
