@@ -10,8 +10,10 @@ namespace {
 
 class UnwritableFolder : public FaultyRun {
 protected:
-    /// Answers every box of the program with Return until it has ended, and gives their titles.
-    QStringList boxesUntilTheEnd(QProcess& program) {
+    /// Answers every box of the program with Return until it has ended, and gives their titles. Where the way out
+    /// starts the frame program, the box after that start is answered only once the frame's window is on the
+    /// screen, which would otherwise take the focus, and the answer, from it.
+    QStringList boxesUntilTheEnd(QProcess& program, bool frameComes = false) {
         QStringList titles;
         QString last;
         awaitUnlessEnded(program, "the end of the program", [&] {
@@ -24,6 +26,9 @@ protected:
                 return false;
             }
             if (title.isEmpty() || title == mainWindow || activeProgram() != program.processId())
+                return false;
+            if (frameComes && title == "VELMORA" &&
+                run("xdotool", {"search", "--onlyvisible", "--name", "^Karvesto .* Projekte$"}).isEmpty())
                 return false;
             if (focused != last)
                 titles << title;
@@ -47,7 +52,7 @@ TEST_F(UnwritableFolder, ASaveSaysThatItsStampIsNotKeptAndTheNextStartOffersNoth
         if (way == Way::YesAtTheQuestionOfTheCloseBox) {
             press("alt+F4", showing("Beenden"));
             // The question, the box that tells of the stamp, and the one that tells of the copy left behind.
-            EXPECT_EQ(boxesUntilTheEnd(program), QStringList({"Beenden", "Speichern", "VELMORA"}));
+            EXPECT_EQ(boxesUntilTheEnd(program, true), QStringList({"Beenden", "Speichern", "VELMORA"}));
             awaitWindow(frameWindow);
             press("alt+e", leaving());
         } else {
