@@ -40,8 +40,8 @@ public:
     /// Chooses the project. A copy that was left for another project is set aside, and one that was set aside for
     /// this project comes back. True when an interrupted run has left a copy of this project.
     bool chooseProject(const QString& projectDatabase);
-    /// Whether the project holds all that the leftover holds, though in a state that the leftover's stamp does not
-    /// know: so a save leaves it whose stamp could not be kept.
+    /// Whether the project holds just what the leftover holds, in a state that the leftover's stamp does not know,
+    /// as after a save whose stamp could not be kept.
     bool leftoverIsSaved() const;
     /// Goes on with the copy that an interrupted run has left.
     void keepLeftover();
