@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/refusal.h"
+#include "shell/working_copy.h"
 #include "store/project_database.h"
 #include "store/run_context.h"
 
@@ -60,10 +61,19 @@ void Installation::createExampleProject() const {
 }
 
 void Installation::choose(const QString& project, const QString& editor) {
-    choice_.PROJEKT = project;
-    choice_.BEARBEITER = editor;
-    Connection suite(suiteDatabaseIn(root_));
-    writeAdminRow(suite, choice_);
+    // The row names the project of a run that is going on: after a crash, its next start opens that project with
+    // the crashed run's work. Another project is chosen only once that run has ended, and a run that starts
+    // meanwhile reads the row as it is written.
+    AdminRow chosen = choice_;
+    chosen.PROJEKT = project;
+    chosen.BEARBEITER = editor;
+    WorkingCopy workingCopy(root_ + '/' + programName, choice_.BENUTZER);
+    if (!workingCopy.unlessInUse([&] {
+            Connection suite(suiteDatabaseIn(root_));
+            writeAdminRow(suite, chosen);
+        }))
+        refuse(runningAlready.in(userLanguage()).arg(programName));
+    choice_ = chosen;
 }
 
 QStringList Installation::projects() const {

@@ -18,6 +18,8 @@ public:
 
     /// The user's last project and editor.
     const AdminRow& choice() const { return choice_; }
+    /// Stores the choice for the program to start with. Refused while a run of the program is using the user's
+    /// folder.
     void choose(const QString& project, const QString& editor);
 
     /// The names of the folders that hold a project database, in alphabetical order. Refuses a projects folder that

@@ -32,6 +32,12 @@ constexpr Bilingual groupLockedOut{
     "Project %1 belongs to group %2, of which you are not a member. After saving it will no longer belong to that "
     "group, and its members may no longer be able to open or save it.\n"
     "Do you want to save it all the same?"};
+constexpr Bilingual stampUnkept{
+    "Projekt %1 ist gespeichert, aber sein neuer Stand kann nicht neben der Arbeitskopie vermerkt werden:\n%2\n"
+    "Bricht das Programm ab, so fragt das Speichern der unterbrochenen Arbeit, ob Änderungen anderer ersetzt werden "
+    "sollen.",
+    "Project %1 is saved, but its new state cannot be noted beside the working copy:\n%2\n"
+    "Should the program be interrupted, saving the interrupted work will ask whether to replace changes of others."};
 constexpr Bilingual compacted{"Datenbank wurde um %1 % auf %2 MB komprimiert !",
                               "Database was compact about %1 % to %2 MB!"};
 
@@ -76,6 +82,8 @@ bool frmMAIN::save() {
             run.user, {[&] { return run.user.ask(overwrite) == Answer::Yes; }, replaceElsewhere, lockOut});
         BOGEAENDERT = BOGEAENDERT && !replaced;
     });
+    if (const std::optional<Failure>& unkept = workingCopy_.unkeptStamp(); replaced && unkept)
+        run.user.warn(title, run.text(stampUnkept).arg(run.PROJEKT, withReason(unkept->description(), *unkept)));
     return replaced;
 }
 

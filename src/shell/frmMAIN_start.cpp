@@ -15,7 +15,6 @@
 namespace velmora {
 namespace {
 
-constexpr Bilingual runningAlready{"Programm %1 läuft bereits!", "Program %1 is already running!"};
 constexpr Bilingual notFromFrame{"Programm %1 kann nur über das Rahmenprogramm ausgeführt werden!",
                                  "Program %1 can used only via the frame program!"};
 constexpr Bilingual noProjectFolder{"Projektsverzeichnis %1 existiert nicht!", "Project directory %1 dosn't exist!"};
@@ -140,7 +139,8 @@ void frmMAIN::provideWorkingCopy() {
                 : run.text(workSetAside).arg(QFileInfo(aside->project).fileName(), aside->project, aside->where);
         run.user.ask({programName, text, Icon::Information});
     }
-    if (leftover && run.user.ask(keepChanges) != Answer::No) {
+    // A leftover that holds nothing but what was saved is no interrupted work, even where its stamp says otherwise.
+    if (leftover && !workingCopy_.leftoverIsSaved() && run.user.ask(keepChanges) != Answer::No) {
         // The answer alone decides that the leftover stays, whatever fails after it.
         BOGEAENDERT = true;
         workingCopy_.keepLeftover();

@@ -41,6 +41,11 @@ std::vector<DatabaseStamp> baselineBeside(const QString& copy) {
     return stamps;
 }
 
+/// Whether the state is one of those that the stamps stand for.
+bool isAmong(const DatabaseStamp& state, const std::vector<DatabaseStamp>& stamps) {
+    return std::any_of(stamps.begin(), stamps.end(), [&](const DatabaseStamp& own) { return sameContent(state, own); });
+}
+
 /// Deletes the stamps kept beside a copy. A folder or the like in their place may stay: it is never read as stamps.
 void removeBaseline(const QString& copy) {
     const QFileInfo kept(baselineOf(copy));
@@ -140,6 +145,14 @@ void WorkingCopy::announceClosing() {
     running_.unlock();
 }
 
+bool WorkingCopy::unlessInUse(const std::function<void()>& change) {
+    FileLock running;
+    if (!running.tryLock(file(".running")))
+        return false;
+    change();
+    return true;
+}
+
 void WorkingCopy::unlock() {
     ours_ = false;
     project_.clear();
@@ -188,6 +201,23 @@ void WorkingCopy::removeLitter() const {
     for (const QString& replaced : {project(), path(), file(".origin"), baselineOf(path())})
         removeDrafts(replaced);
     succeeds([&] { removeDatabase(compactionFile()); });
+}
+
+bool WorkingCopy::leftoverIsSaved() const {
+    const std::vector<DatabaseStamp> stamps = baselineBeside(path());
+    bool saved = false;
+    succeeds([&] {
+        // A state that the stamp knows, as after any crash, is one that the leftover began from or was saved into.
+        // A project whose changes may wait in a log is not read whole here: only a save turns its journal.
+        if (const QByteArray identity = DatabaseHold(project(), DatabaseHold::Shared).identity();
+            identity.isEmpty() || isAmong({identity, {}}, stamps))
+            return;
+        DatabaseHold held(project(), DatabaseHold::Exclusive);
+        const DatabaseStamp now = held.stamp({});
+        saved = !now.identity.isEmpty() && !isAmong(now, stamps) &&
+                sameContent(DatabaseHold(path(), DatabaseHold::Exclusive).stamp({}), now);
+    });
+    return saved;
 }
 
 void WorkingCopy::keepLeftover() {
@@ -267,7 +297,7 @@ bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
             const DatabaseStamp saved =
                 hold ? hold->replaceBy(copy, written) : copyDatabase(copy, project(), written, AtLink::Follow);
             projectAsCopied_ = {saved};
-            keepBaseline(projectAsCopied_);
+            unkeptStamp_ = keepBaseline(projectAsCopied_);
             keepOrigin();
             return true;
         }
@@ -281,13 +311,12 @@ bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
 }
 
 bool WorkingCopy::isOwnState(const DatabaseStamp& stamp) const {
-    return std::any_of(projectAsCopied_.begin(), projectAsCopied_.end(),
-                       [&](const DatabaseStamp& own) { return sameContent(stamp, own); });
+    return isAmong(stamp, projectAsCopied_);
 }
 
-void WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
+std::optional<Failure> WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
     // Where it cannot be written, the one that is there only makes a resumed run ask once more than it needs to.
-    succeeds([&] { replaceFile(baselineOf(path()), toText(stamps)); });
+    return failureOf([&] { replaceFile(baselineOf(path()), toText(stamps)); });
 }
 
 void WorkingCopy::keepOrigin() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/database/database_file.h"
+#include "platform/failure.h"
 #include "platform/file_lock.h"
+#include "platform/locale.h"
 #include "platform/user.h"
 #include "shell/project_place.h"
 
@@ -16,6 +18,9 @@ struct SaveQuestions {
     /// The project's group would lose it, since this account may not give the new file that group.
     std::function<bool(const QString& group)> lockOut;
 };
+
+/// Why a run cannot start, or the frame program cannot choose another project, while a run is using the folder.
+inline constexpr Bilingual runningAlready{"Programm %1 läuft bereits!", "Program %1 is already running!"};
 
 /// The user's working copy of the project database, and the folder it lives in:
 ///
@@ -45,6 +50,9 @@ public:
     /// From now on a new run waits for this one instead of being turned away.
     void announceClosing();
     void unlock();
+    /// Makes `change` while no run is using the folder, and keeps one from starting meanwhile. False, without making
+    /// it, while a run is using the folder.
+    bool unlessInUse(const std::function<void()>& change);
 
     /// Chooses the project. A copy that was left for another project is set aside, and one that was set aside for
     /// this project comes back. True when an interrupted run has left a copy of this project.
@@ -56,6 +64,9 @@ public:
         QString where;
     };
     const std::optional<SetAside>& setAside() const { return setAside_; }
+    /// Whether the project holds just what the leftover holds, in a state that the leftover's stamp does not know,
+    /// as after a save whose stamp could not be kept.
+    bool leftoverIsSaved() const;
     /// Goes on with the copy that an interrupted run has left.
     void keepLeftover();
     /// Starts from the project database. A leftover is given up only when that database is sound.
@@ -72,6 +83,9 @@ public:
     /// that cannot be read is replaced; one that another program holds locked is not. A damaged copy is refused. True
     /// when the project was replaced.
     bool saveToProject(User& user, const SaveQuestions& ask);
+    /// Why the stamp of the last save could not be kept beside the copy, where it could not. A run resumed after a
+    /// crash then knows only the stamp that lies there.
+    const std::optional<Failure>& unkeptStamp() const { return unkeptStamp_; }
     /// The copy's connection must be closed meanwhile.
     void compact() const;
     /// Deletes the copy, if it is ours. Its connection must be closed.
@@ -87,8 +101,9 @@ private:
     void requireOurs() const;
     /// Whether the project database is in a state that this copy was taken from or saved into.
     bool isOwnState(const DatabaseStamp& stamp) const;
-    /// Keeps the stamps beside the copy. A resumed run that finds none asks before it replaces the project.
-    void keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
+    /// Keeps the stamps beside the copy, and returns the failure where it cannot. A resumed run that finds none asks
+    /// before it replaces the project.
+    std::optional<Failure> keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
     /// Notes the project beside the copy, with the database as it now is.
     void keepOrigin();
     /// True where it has made the folder.
@@ -105,6 +120,7 @@ private:
     std::optional<SetAside> setAside_;
     /// The project database as the copy was taken or last saved; also as it was before, while a save is under way.
     std::vector<DatabaseStamp> projectAsCopied_;
+    std::optional<Failure> unkeptStamp_;
     bool ours_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "kernel/clsBERECHNEN.h"
 #include "platform/files.h"
+#include "shell/working_copy.h"
 #include "store/project_database.h"
 #include "support/program_folder.h"
 #include "support/testing.h"
@@ -129,6 +130,30 @@ TEST_F(Frame, TheWindowCreatesAProjectAndStoresTheChoiceOnStart) {
 
     Installation again = use();
     EXPECT_EQ(ProjectWindow(again, user).findChild<QListWidget*>()->currentItem()->text(), "Brücke 7");
+}
+
+TEST_F(Frame, WhileTheProgramRunsAnotherProjectIsNotChosenAndTheLastOneStaysTheUsers) {
+    Installation installation = use();
+    installation.createProject("P2");
+    const AdminRow before = storedRow();
+    WorkingCopy running(root + "/VELMORA", "O'NEIL");
+    ASSERT_TRUE(running.lock(user));
+
+    ProjectWindow window(installation, user);
+    window.show();
+    window.findChild<QListWidget*>()->setCurrentRow(1);
+    ASSERT_EQ(window.findChild<QListWidget*>()->currentItem()->text(), "P2");
+    press(window, "start");
+    EXPECT_THAT(user.messages(), ElementsAre("Karvesto: Programm VELMORA läuft bereits!"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(storedRow().PROJEKT, before.PROJEKT);
+    EXPECT_EQ(storedRow().BEARBEITER, before.BEARBEITER);
+
+    // Once that run has ended, the choice is stored.
+    running.unlock();
+    press(window, "start");
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(storedRow().PROJEKT, "P2");
 }
 
 TEST_F(Frame, NamesThatAreTakenOrLeadElsewhereAreRefused) {

@@ -293,8 +293,13 @@ TEST_F(SharedProject, AfterACrashAStampThatCannotBeReadKeepsTheWorkAndFileSaveAs
     QProcess& resumed = resumeKeepingTheWork();
     EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
 
-    // Whether others have saved meanwhile is not known, so File/Save asks; Yes puts the work into the project.
-    ASSERT_NO_FATAL_FAILURE(saveAnswering(resumed, yes));
+    // Whether others have saved meanwhile is not known, so File/Save asks; Yes puts the work into the project. The
+    // folder stays in the stamp's place, and a box says that the new stamp could not be written.
+    press("alt+d s s Return");
+    ASSERT_TRUE(answerUnlessEnded(resumed, question, yes));
+    int boxes = 0;
+    ASSERT_TRUE(finishCommand(resumed, &boxes));
+    EXPECT_EQ(boxes, 1);
     EXPECT_EQ(stateOf(projectDatabase()).content, ours.content);
     press("alt+d b", ending(resumed));
     EXPECT_EQ(awaitEnd(resumed), EXIT_SUCCESS);

@@ -245,6 +245,39 @@ TEST_F(Recovery, AResumedRunAsksBeforeReplacingChangesOfOthersAndAsksAlwaysWhere
     }
 }
 
+TEST_F(Recovery, ASaveWhoseStampCannotBeKeptSaysSoAndItsCopyIsNoInterruptedWorkAfterACrash) {
+    const QString baseline = parentFolder(workingCopy()) + "/VELMORA.baseline";
+    ASSERT_TRUE(start());
+    db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
+    window->BOGEAENDERT = true;
+    removeFile(baseline);
+    makeFolder(baseline);
+    makeFolder(baseline + "/in the way");
+    choose("mnuSPEICHERN");
+    const QString told = "&Speichern: Projekt P1 ist gespeichert, aber sein neuer Stand kann nicht neben der "
+                         "Arbeitskopie vermerkt werden:\nFehler beim Zugriff auf die Datei: " +
+                         baseline;
+    EXPECT_THAT(user.messages(),
+                ElementsAre(testing::ResultOf([&](const QString& box) { return box.startsWith(told); }, true)));
+    EXPECT_FALSE(window->BOGEAENDERT);
+    EXPECT_EQ(dump(projectDatabase(), names), "SAVED;NEW");
+
+    // The copy holds what the project holds: the next start asks nothing.
+    kill();
+    user.boxes.clear();
+    ASSERT_TRUE(start());
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_EQ(dump(names), "SAVED;NEW");
+    EXPECT_FALSE(window->BOGEAENDERT);
+
+    // Work that the project lacks is offered as ever.
+    db().insert("E1", {{"ID", 3}, {"KEN", "MORE"}});
+    kill();
+    ASSERT_TRUE(start());
+    EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+    EXPECT_EQ(dump(names), "SAVED;NEW;MORE");
+}
+
 TEST_F(Recovery, ALeftoverThatCannotBeSetAsideIsNotOpened) {
     leaveUnsaved("OF P1");
     replaceFile(parentFolder(workingCopy()) + "/UNTERBROCHEN", "a file in the folder's place");
