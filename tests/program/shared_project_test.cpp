@@ -257,7 +257,7 @@ TEST_F(SharedProject, AfterACrashAStampThatCannotBeReadKeepsTheWorkAndFileSaveAs
 
 TEST_F(SharedProject, TwoAccountsThatShareTheProjectFolderBothSaveAtFileSaveAndAtQuit) {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "a second account needs root to be run as";
+        GTEST_SKIP() << "The program is started as a second account, uid 65534, which only root can do.";
     // A folder that all may write, as a group shares it, and files made with the common umask.
     const mode_t umask = ::umask(022);
     const auto restoring = qScopeGuard([&] { ::umask(umask); });
