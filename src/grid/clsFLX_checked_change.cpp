@@ -2,7 +2,6 @@
 
 #include "grid/clsFLX.h"
 
-
 namespace velmora {
 
 bool clsFLX::changeChecked(const std::function<void()>& change, bool typed) {
