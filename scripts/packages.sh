@@ -8,7 +8,11 @@ build_packages=(
     # The subscripts and Greek letters of window titles, which the desktop draws in fonts of its own choice.
     fonts-dejavu-core
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip xvfb xdotool openbox x11-utils xclip)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev poppler-utils unzip
+    # The desktop of the tests that drive the installed programs. xvfb-run, at hand for a look at one, needs xauth.
+    xvfb xauth xdotool openbox x11-utils xclip
+)
 check_packages=(clang-format clang-tidy git)
 # scripts/fuzz builds with clang and links libFuzzer, whose package goes with clang's version: see fuzz_runtime.
 fuzz_packages=(clang)
@@ -23,6 +27,18 @@ fuzz_runtime() {
     echo "libclang-rt-${version%%[!0-9]*}-dev"
 }
 
+# Whether this account may install through sudo. sudo tells so without a password only where it needs none; where it
+# needs one, it asks for it also of an account that may not use it, and only then refuses. An account that needs one
+# may use sudo as a member of a group that sudoers lets in, as Debian's lets in the group sudo.
+may_use_sudo() {
+    sudo -n true 2>/dev/null || sudo -n -l apt-get >/dev/null 2>&1 && return 0
+    local group
+    for group in $(id -Gn); do
+        [[ $group == sudo || $group == admin || $group == wheel ]] && return 0
+    done
+    return 1
+}
+
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -33,12 +49,15 @@ install_missing() {
     local as_root=()
     if ((EUID == 0)); then
         echo "Installing: ${missing[*]}"
-    elif command -v sudo >/dev/null; then
-        echo "Installing through sudo: ${missing[*]}"
-        as_root=(sudo)
-    else
+    elif ! command -v sudo >/dev/null; then
         echo "There is no sudo here. Please run as root: apt-get install ${missing[*]}" >&2
         return 1
+    elif ! may_use_sudo; then
+        echo "This account may not use sudo. Please run as root: apt-get install ${missing[*]}" >&2
+        return 1
+    else
+        echo "Installing through sudo: ${missing[*]}"
+        as_root=(sudo)
     fi
     if ! "${as_root[@]}" apt-get update -qq ||
         ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; then

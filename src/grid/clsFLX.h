@@ -150,8 +150,6 @@ public:
     static bool changeChecked(std::span<const Changed> tables, const std::function<bool()>& change, bool typed);
 
 private:
-    /// Value check: true when the text keeps the rule; else a box says what is wrong.
-    bool PRUEFEN(const QString& text, const ValueRule& rule, const QString& caption);
     /// Draws a header line centred below a point of the picture, in twips.
     void TEXT(float X, float Y, const QString& text);
 
@@ -173,6 +171,9 @@ private:
     void openEditor(int code);
     /// The rule of a column's values; none for a column that takes any text.
     std::optional<ValueRule> ruleOf(int column, bool typed) const;
+    /// What is wrong with a text for a column, if anything: the value check that `accepts` and the text being entered
+    /// share. A blank text is always right.
+    std::optional<QString> complaintAt(int column, const QString& text, bool typed) const;
     /// Whether the cell takes this text; else a box says what is wrong, naming the table's `place` if it has one.
     bool accepts(Cell cell, const QString& text, bool typed = true, const QString& place = {});
     void commitOverlay();

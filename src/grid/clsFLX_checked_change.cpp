@@ -2,8 +2,6 @@
 
 #include "grid/clsFLX.h"
 
-#include "grid/value_check.h"
-
 namespace velmora {
 
 bool clsFLX::changeChecked(const std::function<void()>& change, bool typed) {
@@ -73,8 +71,7 @@ std::optional<Cell> clsFLX::firstRefused(const Shown& before, bool typed) const 
         for (int column = 0; column < cells.columns(); ++column) {
             const QString text = cells.text(row, column);
             const bool changed = row >= rowsBefore || text != before.rows[row - GridControl::fixedRows][column];
-            const std::optional<ValueRule> rule = changed ? ruleOf(column, typed) : std::nullopt;
-            if (rule && complaintAbout(text, *rule, Language::German))
+            if (changed && complaintAt(column, text, typed))
                 return Cell{row, column};
         }
     }

@@ -114,9 +114,7 @@ QString clsFLX::enteredText(int row, int column) const {
         return grid().text(row, column);
     // As `accepts` decides, without its box.
     const QString text = lineOf(*overlay).text();
-    const std::optional<ValueRule> rule = ruleOf(column, true);
-    const bool accepted = text.isEmpty() || !rule || !complaintAbout(text, *rule, Language::German);
-    return accepted ? formatted(text, column) : text;
+    return complaintAt(column, text, true) ? text : formatted(text, column);
 }
 
 bool clsFLX::commitEdit() {
@@ -163,18 +161,19 @@ std::optional<ValueRule> clsFLX::ruleOf(int column, bool typed) const {
     return checked ? std::optional(rule) : std::nullopt;
 }
 
-bool clsFLX::accepts(Cell cell, const QString& text, bool typed, const QString& place) {
-    const int column = cell.column;
-    const SPALTENTYP type = types_.at(column);
+std::optional<QString> clsFLX::complaintAt(int column, const QString& text, bool typed) const {
     const std::optional<ValueRule> rule = ruleOf(column, typed);
-    const QString caption = columnKind(type) + headers_.at(column) + (place.isEmpty() ? "" : " (" + place + ')');
-    return text.isEmpty() || !rule || PRUEFEN(text, *rule, caption);
+    return rule ? complaintAbout(text, *rule, Language::German) : std::nullopt;
 }
 
-bool clsFLX::PRUEFEN(const QString& text, const ValueRule& rule, const QString& caption) {
-    const std::optional<QString> complaint = complaintAbout(text, rule, Language::German);
-    if (complaint)
+bool clsFLX::accepts(Cell cell, const QString& text, bool typed, const QString& place) {
+    const int column = cell.column;
+    const std::optional<QString> complaint = complaintAt(column, text, typed);
+    if (complaint) {
+        const QString caption =
+            columnKind(types_.at(column)) + headers_.at(column) + (place.isEmpty() ? "" : " (" + place + ')');
         run_.user.warn(titleOf(caption), *complaint);
+    }
     return !complaint;
 }
 

@@ -122,9 +122,8 @@ TEST_F(ClosingWithAChangedRecord, AChangePastTheSixthDigitIsAskedForAndTheDefaul
         SCOPED_TRACE(closeBox ? "close box" : "Alt+F4");
         setLoad(500);
         QProcess& program = startWith({});
-        press("alt+d Down Return");
-        awaitWindow("Datei/Öffnen");
-        press("Return");
+        press("alt+d Down Return", showing("Datei/Öffnen"));
+        press("Return", leaving());
         ASSERT_TRUE(awaitIdleUnlessEnded(program));
         // The field V on the tab of the loads.
         press("ctrl+Tab");
@@ -132,9 +131,9 @@ TEST_F(ClosingWithAChangedRecord, AChangePastTheSixthDigitIsAskedForAndTheDefaul
         press("ctrl+a");
         type("500,0001");
         if (closeBox)
-            click({1271, 9});
+            click({1271, 9}, showing("Beenden"));
         else
-            press("alt+F4");
+            press("alt+F4", showing("Beenden"));
 
         // The record, whether to overwrite it, the project: each answered with Return.
         for (const char* box : {"Beenden", "OK", "Beenden"})
@@ -143,8 +142,8 @@ TEST_F(ClosingWithAChangedRecord, AChangePastTheSixthDigitIsAskedForAndTheDefaul
         EXPECT_EQ(storedLoad(), typed) << QString::number(storedLoad(), 'g', 17).toStdString();
 
         awaitWindow(frameWindow);
-        press("alt+e");
-        await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
+        // The frame program ends.
+        press("alt+e", leaving());
     }
 }
 

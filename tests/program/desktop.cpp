@@ -8,12 +8,14 @@
 #include <QThread>
 
 #include <csignal>
+#include <iostream>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 
 namespace velmora {
 namespace {
 
+/// How long a program may take to start or to end.
 constexpr int patienceMilliseconds = 90'000;
 constexpr QSize screenSize{1280, 900};
 
@@ -86,19 +88,20 @@ QString Desktop::run(const QString& program, const QStringList& arguments) {
 }
 
 void Desktop::press(const QString& keys, const Effect& effect) {
-    send(QStringList("key") + keys.split(' '), effect);
+    send(QStringList("key") + keys.split(' '), keys, effect);
 }
 
 void Desktop::type(const QString& text, const Effect& effect) {
-    send({"type", "--", text}, effect);
+    send({"type", "--", text}, "the text \"" + text + '"', effect);
 }
 
 void Desktop::click(QPoint at, const Effect& effect) {
-    send({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}, effect);
+    send({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"},
+         QString("a click at %1, %2").arg(at.x()).arg(at.y()), effect);
 }
 
-void Desktop::send(const QStringList& input, const Effect& effect) {
-    const bool repeatable = effect.sends >= asOftenAsItTakes;
+void Desktop::send(const QStringList& input, const QString& keys, const Effect& effect) {
+    const bool knocking = effect.sends >= asOftenAsItTakes;
     QString target;
     await("a window that takes input", [&] {
         if (effect.holds && effect.holds())
@@ -108,42 +111,52 @@ void Desktop::send(const QStringList& input, const Effect& effect) {
     });
     if (target.isEmpty())
         return;
-    const QString what = effect.holds ? effect.what : "the program to take the input in window " + target;
+    const QString what = effect.holds ? effect.what : "the program to take it";
 
     // xdotool ends once the X server has put the input into the queue of the program whose window has the focus.
     qint64 before = -1;
     bool taken = false;
     bool left = false;
     int sends = 0;
+    QString sentTo;
     QDeadlineTimer again;
     const auto sendNow = [&] {
         before = inputTime(target);
+        sentTo = "window " + target + " \"" + titleOf(target) + '"';
+        lastInput_ = keys + " to " + sentTo;
         run("xdotool", input);
         taken = false;
         ++sends;
         again.setRemainingTime(untakenMilliseconds);
     };
     sendNow();
-    for (const QDeadlineTimer patience(patienceMilliseconds);; QThread::msleep(30)) {
+    for (const QDeadlineTimer waited(patience);; QThread::msleep(30)) {
         const QString focused = focusedWindow();
         if (!taken && inputTime(target) != before) {
             taken = true;
-            again.setRemainingTime(repeatable ? ignoredRepeatableMilliseconds : ignoredMilliseconds);
+            again.setRemainingTime(knocking ? ignoredRepeatableMilliseconds : ignoredMilliseconds);
         }
         if (effect.holds ? effect.holds() : focused != target || taken)
             return;
         // Input that the program has taken before its window lost the focus has done something.
-        left = left || (taken && focused != target && !repeatable);
-        if (patience.hasExpired())
-            giveUp(what + " (" + input.join(' ') + ", sent " + QString::number(sends) + " times)");
+        left = left || (taken && focused != target && !knocking);
+        if (waited.hasExpired())
+            giveUp(QString("No effect of %1 (sent %2 to %3, which %4): waited %5 s in vain for %6")
+                       .arg(keys, sends == 1 ? "once" : QString::number(sends) + " times", sentTo,
+                            taken ? "took it" : "never took it", QString::number(patience / 1000), what));
         if (!again.hasExpired() || sends >= effect.sends || left)
             continue;
         // Only input that has gone astray is sent again: its window still has the focus, and the effect has not come.
-        // Input that may be sent as often as it takes goes to whichever window has the focus by then.
-        if (repeatable && !focused.isEmpty())
+        // Knocking goes to whichever window has the focus by then.
+        if (knocking && !focused.isEmpty())
             target = focused;
-        if (focusedWindow() == target && !(effect.holds && effect.holds()))
-            sendNow();
+        if (focusedWindow() != target || (effect.holds && effect.holds()))
+            continue;
+        std::cout << "Sending " << keys.toStdString() << " again, for the " << sends + 1 << ". time, to "
+                  << sentTo.toStdString() << ": "
+                  << (taken ? "the program took it, but not " + what : "the program did not take it").toStdString()
+                  << std::endl;
+        sendNow();
     }
 }
 
@@ -219,17 +232,18 @@ QImage Desktop::screen() const {
         .convertedTo(QImage::Format_RGB888);
 }
 
-void Desktop::giveUp(const QString& what) const {
+void Desktop::giveUp(const QString& failure) const {
     // Tests that run side by side in one folder each leave their own picture.
     const QString picture = QDir::current().filePath(QString("timeout-%1.png").arg(QCoreApplication::applicationPid()));
     screen().save(picture);
-    throw std::runtime_error(("Waited in vain for " + what + "; see " + picture).toStdString());
+    throw std::runtime_error((failure + "; see " + picture).toStdString());
 }
 
 void Desktop::await(const QString& what, const std::function<bool()>& condition) {
-    for (const QDeadlineTimer patience(patienceMilliseconds); !condition(); QThread::msleep(30))
-        if (patience.hasExpired())
-            giveUp(what);
+    for (const QDeadlineTimer waited(patience); !condition(); QThread::msleep(30))
+        if (waited.hasExpired())
+            giveUp("Waited in vain for " + what +
+                   (lastInput_.isEmpty() ? "" : " (the last input: " + lastInput_ + ')'));
 }
 
 void Desktop::awaitWindow(const QString& title) {

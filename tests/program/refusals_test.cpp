@@ -166,8 +166,8 @@ TEST_F(Refusals, ADamagedDefaultsDatabaseEndsTheStartAtCancelAndIsPassedAtOk) {
     awaitEnd(cancelled);
     EXPECT_FALSE(QFile::exists(workingCopy()));
     EXPECT_EQ(readFile(root + "/ARCHIV.mdb"), suite);
-    press("alt+e");
-    await("the end of the frame program", [&] { return activeWindow() != frameWindow; });
+    // The frame program ends.
+    press("alt+e", leaving());
 
     // OK: the project, which works as ever.
     QProcess& passed = launchWith({}, false);
@@ -175,7 +175,7 @@ TEST_F(Refusals, ADamagedDefaultsDatabaseEndsTheStartAtCancelAndIsPassedAtOk) {
     awaitWindowOf(passed, mainWindow);
     awaitIdle();
     calculateAndClose(passed);
-    press("alt+d b");
+    press("alt+d b", either(showing("Beenden"), ending(passed)));
     EXPECT_TRUE(answerUnlessEnded(passed, "Beenden", "alt+n"));
     EXPECT_EQ(awaitEnd(passed), EXIT_SUCCESS);
     EXPECT_FALSE(QFile::exists(workingCopy()));
@@ -242,28 +242,8 @@ protected:
         }
     }
 
-    /// Answers the box that has the keys with Return, until it has gone.
-    void closeBox() {
-        const QString box = activeWindowId();
-        await("the end of the box", [&] {
-            if (activeWindowId() != box)
-                return true;
-            press("Return");
-            return false;
-        });
-    }
-    /// Repeats `action` now and then until the window shows, since a key or a click may be lost on a busy machine. One
-    /// that comes while the window is open goes to that window, which ignores it.
-    void openBy(const std::function<void()>& action, const QString& window) {
-        int checks = 0;
-        await("the window " + window, [&] {
-            if (activeWindow() == window)
-                return true;
-            if (checks++ % 50 == 0)
-                action();
-            return false;
-        });
-    }
+    /// Answers the box that has the keys with Return, which closes it.
+    void closeBox() { press("Return", leaving()); }
     /// The command panel "Kopie", the third from the right end of the status bar.
     static QPoint copyPanel(QSize screen) { return {screen.width() - 2 - 2 * 89 - 87 / 2, screen.height() - 14}; }
 
@@ -326,36 +306,31 @@ TEST_F(Unprivileged, NoOutputWritesOverADatabaseThatItCannotRead) {
     makeUnreadableCopy(picture);
     press("alt+a e");
     awaitIdle();
-    openBy([&] { press("ctrl+p"); }, printDialog);
+    press("ctrl+p", showing(printDialog));
     const QString dialog = activeWindowId();
     press("alt+d ctrl+a");
     type(database);
-    // The first Return may only close the list of names that the file name completes to.
-    QString question;
-    await("the question whether to overwrite the file", [&] {
-        question = activeWindowId();
-        if (question != dialog)
-            return activeWindow() == printDialog;
-        press("Return");
-        return false;
-    });
-    await("the box after the question", [&] {
-        const QString box = activeWindowId();
-        if (box != question)
-            return box != dialog && !QStringList{"", mainWindow}.contains(activeWindow());
-        press("alt+j");
-        return false;
-    });
+    // The first Return may only close the list of names that the file name completes to: it may take two.
+    Effect asked = {"the question whether to overwrite the file", [&] {
+                        const QString window = focusedWindow();
+                        return !window.isEmpty() && window != dialog && titleOf(window) == printDialog;
+                    }};
+    asked.sends = 2;
+    press("Return", asked);
+    const QString question = activeWindowId();
+    press("alt+j", {"the box after the question", [&] {
+                        const QString box = focusedWindow();
+                        return !box.isEmpty() && box != question && box != dialog && titleOf(box) != mainWindow;
+                    }});
     EXPECT_THAT(boxText().toStdString(), refusal(database, german));
     closeBox();
     awaitIdle();
 
     // Through the screen copy, named after the unreadable file.
-    openBy([&] { click(copyPanel(screen().size())); }, "KOPIE");
+    click(copyPanel(screen().size()), showing("KOPIE"));
     press("ctrl+a");
     type("Ablage");
-    press("Return");
-    await("the box after the name", [&] { return activeWindow() == "Kopie"; });
+    press("Return", showing("Kopie"));
     EXPECT_THAT(boxText().toStdString(), refusal(picture, german));
     closeBox();
     awaitIdle();

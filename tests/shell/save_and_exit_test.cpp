@@ -5,9 +5,9 @@
 #include "shell/working_copy.h"
 #include "store/clsDATEN.h"
 #include "store/suite.h"
+#include "support/after_turn_from_log.h"
 #include "support/failing_flush.h"
 #include "support/full_disk.h"
-#include "support/turn_moment.h"
 #include "support/write_ahead_log.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "support/turn_moment.h"
+#include "support/after_turn_from_log.h"
 
 #include <QFileInfo>
 
