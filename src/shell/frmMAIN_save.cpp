@@ -75,7 +75,8 @@ bool frmMAIN::save() {
         const Hourglass hourglass;
         const auto replaceElsewhere = [&](const QString& opened, const QString& now) {
             const Box question{
-                title, run.text(elsewhere).arg(run.PROJEKT, opened, now), Icon::Warning, Buttons::YesNo, {}, Answer::No};
+                title,     run.text(elsewhere).arg(run.PROJEKT, opened, now), Icon::Warning, Buttons::YesNo, {},
+                Answer::No};
             return run.user.ask(question) == Answer::Yes;
         };
         replaced = workingCopy_.saveToProject(

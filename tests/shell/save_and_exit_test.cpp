@@ -19,8 +19,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* names = "SELECT KEN FROM E1 ORDER BY ID";
-
 class Saving : public ShellRun {
 protected:
     Saving() { addToProject({"OLD", "", {}}); }
@@ -249,9 +247,8 @@ TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUser
             other.open(copy);
             copy.update("E1", {{"KEN", "THEIRS"}}, {});
         }
-        other.saveToProject(
-            user, {[] { return true; }, [](const QString&, const QString&) { return false; },
-                   [](const QString&) { return true; }});
+        other.saveToProject(user, {[] { return true; }, [](const QString&, const QString&) { return false; },
+                                   [](const QString&) { return true; }});
         other.remove();
         other.unlock();
 

@@ -11,6 +11,12 @@
 
 namespace velmora {
 
+/// The names of a database's records, in the order they were made.
+inline constexpr const char* names = "SELECT KEN FROM E1 ORDER BY ID";
+/// The question at a start that finds the work of an interrupted run, as the scripted user notes it.
+inline constexpr const char* interruptedBox = "VELMORA: Programm wurde während der Ausführung unterbrochen!\n"
+                                              "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?";
+
 /// An installation in a temporary folder, as the frame program leaves it: the user works on the empty project "P1"
 /// as "Prüfer". Nothing runs before `start`.
 class ShellRun : public testing::Test {

@@ -16,9 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* names = "SELECT KEN FROM E1 ORDER BY ID";
-constexpr const char* interruptedBox = "VELMORA: Programm wurde während der Ausführung unterbrochen!\n"
-                                       "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?";
 /// A spare account with no entry in the system's list of users.
 constexpr uid_t otherAccount = 65534;
 

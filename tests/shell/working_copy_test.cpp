@@ -16,10 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* names = "SELECT KEN FROM E1 ORDER BY ID";
-constexpr const char* interruptedBox = "VELMORA: Programm wurde während der Ausführung unterbrochen!\n"
-                                       "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?";
-
 /// Leaves the files as a writer does that is killed while it renames all records: half written, with a journal.
 void killInMidTransaction(const QString& path) {
     QByteArray database;
