@@ -32,6 +32,15 @@ protected:
         db().insert("E1", {{"ID", 2}, {"KEN", name}});
         kill();
     }
+    /// Starts the project, which then holds just what was saved, and quits.
+    void opensFromItselfWithoutABox(const QString& project) {
+        chooseProject(project);
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        EXPECT_THAT(user.boxes, IsEmpty());
+        EXPECT_EQ(dump(names), "SAVED");
+        choose("mnuBEENDEN");
+    }
     QString userFolder() const { return parentFolder(workingCopy()); }
     QString note() const { return userFolder() + "/VELMORA.origin"; }
 
@@ -104,12 +113,7 @@ TEST_F(WhoseCopy, WorkWhoseNoteCannotBeTrustedIsSetAsideAndOfferedToNoProject) {
         choose("mnuBEENDEN");
         EXPECT_EQ(dump(projectDatabase("P2"), names), "");
 
-        chooseProject("P1");
-        user.boxes.clear();
-        ASSERT_TRUE(start());
-        EXPECT_THAT(user.boxes, IsEmpty());
-        EXPECT_EQ(dump(names), "SAVED");
-        choose("mnuBEENDEN");
+        opensFromItselfWithoutABox("P1");
         EXPECT_EQ(dump(aside, names), "SAVED;OF P1");
     }
 }
@@ -214,12 +218,7 @@ TEST_F(WhoseCopy, OnlyAPlainFileOfThisAccountWithItsOwnNoteIsTakenBackFromTheWor
         choose("mnuBEENDEN");
         plant(found, aside, projectDatabase("P2"));
 
-        chooseProject("P1");
-        user.boxes.clear();
-        ASSERT_TRUE(start());
-        EXPECT_THAT(user.boxes, IsEmpty());
-        EXPECT_EQ(dump(names), "SAVED");
-        choose("mnuBEENDEN");
+        opensFromItselfWithoutABox("P1");
         EXPECT_TRUE(QFileInfo(aside).isSymLink() || QFileInfo::exists(aside));
         EXPECT_EQ(readFile(projectDatabase("P2")), another);
     }
