@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -73,6 +74,26 @@ int putInPlace(const QByteArray& path, const QByteArray& draft, const struct sta
         return EAGAIN;
     // A file system without hard links.
     return ::rename(draft, path) == 0 ? 0 : errno;
+}
+
+/// Where the file system cannot swap two names at once.
+bool noExchange(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+/// Swaps the draft and the old lock file at once, so that the name never leads to nothing. Only for a run that
+/// holds the old file alone: no other run moves the name meanwhile, and what comes out is the old file unless
+/// another program has put something else there, which goes back. 0, or the error number as `putInPlace` gives it.
+int exchangeInPlace(const QByteArray& path, const QByteArray& draft, const struct stat& replaced) {
+    if (::renameat2(AT_FDCWD, draft, AT_FDCWD, path, RENAME_EXCHANGE) != 0)
+        return errno == ENOENT ? EAGAIN : errno;
+    struct stat moved {};
+    if (::lstat(draft, &moved) == 0 && sameFile(moved, replaced)) {
+        ::unlink(draft);
+        return 0;
+    }
+    ::renameat2(AT_FDCWD, draft, AT_FDCWD, path, RENAME_EXCHANGE);
+    return EAGAIN;
 }
 
 /// A new lock file of this account's under a draft's name, shared and locked; -1 with errno set where it cannot be
@@ -143,15 +164,22 @@ int replaceLockFile(const QByteArray& path, const QString& folder) {
         errno = ELOOP;
         return -1;
     }
-    // A shared lock tells whether another run holds the old file; where the file system takes none through this
-    // handle, only the check after the lock is left.
-    if (::flock(old, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    // An exclusive lock keeps out both the old file's holder and every other run that would replace it, until the
+    // name leads to the draft. Where the file system takes none through a handle for reading (NFS), a shared one
+    // still tells whether another run holds the old file, and where it takes neither, only the check after the lock
+    // is left.
+    const bool alone = ::flock(old, LOCK_EX | LOCK_NB) == 0;
+    if (!alone && (errno == EWOULDBLOCK || (::flock(old, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)))
         return -1;
     const QByteArray draft = QFile::encodeName(newDraftOf(QFile::decodeName(path)));
     const int made = makeLockedDraft(draft, folder, replaced.st_gid, replaced.st_mode);
     if (made < 0)
         return -1;
-    const int error = stillNamed(path, old) ? putInPlace(path, draft, replaced) : EAGAIN;
+    if (!stillNamed(path, old))
+        return dropDraft(made, draft, EAGAIN);
+    const int exchanged = alone ? exchangeInPlace(path, draft, replaced) : EINVAL;
+    // Moved aside instead, the name leads to nothing for a moment, and a run that makes a lock file anew then wins.
+    const int error = noExchange(exchanged) ? putInPlace(path, draft, replaced) : exchanged;
     return error == 0 ? made : dropDraft(made, draft, error);
 }
 
