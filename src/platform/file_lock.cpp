@@ -18,8 +18,6 @@
 namespace velmora {
 namespace {
 
-/// Runs that each replace a lock file that they may not write, at the same moment, try again this often.
-constexpr int replacements = 20;
 /// Never blocked by a pipe in its place, never through a link.
 constexpr int lockFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
@@ -206,32 +204,29 @@ bool FileLock::tryLock(const QString& path, const QString& guarded) {
                                                        (cause.isEmpty() ? "" : ": " + cause) + ')';
         return Failure(Error::FileAccess, detail, error == 0 ? Reason::NotAFile : reasonOfSystemError(error));
     };
+    // Held by another run, or made or replaced by one just now, which is the same to the caller: EWOULDBLOCK and
+    // EAGAIN are one number here. The caller waits and tries again.
+    static_assert(EWOULDBLOCK == EAGAIN);
     const QByteArray name = QFile::encodeName(path);
-    for (int attempt = 1;; ++attempt) {
-        const int handle = openLockFile(name, parentFolder(path));
-        if (handle < 0 && errno == EWOULDBLOCK)
-            return false;
-        if (handle < 0 && errno == EAGAIN && attempt < replacements)
-            continue;
-        if (handle < 0)
-            throw failure(errno == ELOOP || errno == EISDIR ? 0 : errno);
-        struct stat status {};
-        if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
-            ::close(handle);
-            throw failure(0);
-        }
-        const int locked = ::flock(handle, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-        if (locked == 0 && stillNamed(name, handle)) {
-            handle_ = handle;
-            return true;
-        }
+    const int handle = openLockFile(name, parentFolder(path));
+    if (handle < 0 && errno == EWOULDBLOCK)
+        return false;
+    if (handle < 0)
+        throw failure(errno == ELOOP || errno == EISDIR ? 0 : errno);
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        const int cause = locked == 0 ? EAGAIN : locked;
-        if (cause == EWOULDBLOCK)
-            return false;
-        if (cause != EAGAIN || attempt >= replacements)
-            throw failure(cause);
+        throw failure(0);
     }
+    const int locked = ::flock(handle, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    if (locked == 0 && stillNamed(name, handle)) {
+        handle_ = handle;
+        return true;
+    }
+    ::close(handle);
+    if (locked == 0 || locked == EWOULDBLOCK)
+        return false;
+    throw failure(locked);
 }
 
 void FileLock::unlock() {

@@ -16,9 +16,9 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    /// False when another holds the lock. Throws when the file cannot be made or opened, and where it is a link, a
-    /// folder or anything but a regular file, which no lock is taken through. The failure names the file that the
-    /// lock guards, where one is given, and otherwise the lock file.
+    /// False when another holds the lock, or has just made or replaced the lock file: then try again. Throws when the
+    /// file cannot be made or opened, and where it is a link, a folder or anything but a regular file, which no lock is
+    /// taken through. The failure names the file that the lock guards, where one is given, and otherwise the lock file.
     bool tryLock(const QString& path, const QString& guarded = {});
     void unlock();
     bool isLocked() const { return handle_ >= 0; }
