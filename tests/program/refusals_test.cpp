@@ -79,7 +79,10 @@ protected:
             press("alt+d ctrl+a");
             type(file);
         }
-        press("Return", leaving());
+        // The first Return may only close the list of names that the file name completes to: it may take two.
+        Effect left = leaving();
+        left.sends = 2;
+        press("Return", left);
         if (QFile::exists(file)) {
             awaitNewWindow(seen);
             press("alt+j", leaving());
