@@ -69,7 +69,17 @@ QProcess& FaultyRun::launchWith(const Fault& fault, bool armed, const QString& l
     const QProcessEnvironment plain = environment;
     // The loader splits LD_PRELOAD at blanks and colons, so it gets the library's bare name and finds it on the
     // library path, whose entries only colons part.
-    const QFileInfo library(QString::fromUtf8(FAULTS_LIBRARY));
+    QFileInfo library(QString::fromUtf8(FAULTS_LIBRARY));
+    if (!runAs.isEmpty()) {
+        // Another account may not read the build folder, as in a home that only its owner may enter: it loads a copy
+        // that all may read, or else runs without it and unseen.
+        const QString copy = home() + "/faults/" + library.fileName();
+        makeFolder(parentFolder(copy));
+        replaceFile(copy, readFile(library.filePath()));
+        for (const QString& path : {parentFolder(copy), copy})
+            QFile(path).setPermissions(QFile(path).permissions() | QFile::ReadOther | QFile::ExeOther);
+        library.setFile(copy);
+    }
     const QString libraryPath = environment.value("LD_LIBRARY_PATH");
     environment.insert("LD_PRELOAD", library.fileName());
     environment.insert("LD_LIBRARY_PATH", library.absolutePath() + (libraryPath.isEmpty() ? "" : ':' + libraryPath));
