@@ -109,9 +109,11 @@ QString WorkingCopy::folder() const {
         return folder_ = named;
     // Another account of the same name, or a link in its place: this account's own folder cannot clash with it.
     const QString numbered = named + '-' + QString::number(::geteuid());
-    const bool made = makeOwnFolder(numbered);
+    makeOwnFolder(numbered);
     requireOwnFolder(numbered);
-    if (made)
+    // Said once, at the first run of the program there, whether it or the frame program has made the folder: only
+    // the program makes the lock file that it holds until a run has cleared up.
+    if (!QFileInfo(numbered + '/' + programName + ".lock").exists())
         insteadOf_ = named;
     return folder_ = numbered;
 }
@@ -360,12 +362,9 @@ void WorkingCopy::requireOurs() const {
         throw Failure(Error::FileAccess, path(), Reason::NotAFile);
 }
 
-bool WorkingCopy::makeOwnFolder(const QString& path) {
-    if (::mkdir(QFile::encodeName(path), 0777) == 0)
-        return true;
-    if (errno != EEXIST)
+void WorkingCopy::makeOwnFolder(const QString& path) {
+    if (::mkdir(QFile::encodeName(path), 0777) != 0 && errno != EEXIST)
         makeFolder(path);
-    return false;
 }
 
 } // namespace velmora

@@ -41,8 +41,8 @@ public:
 
     /// The copy's path. Creates the user's folder.
     QString path() const;
-    /// The folder named after the user, where it was another's and the folder of this account has been made anew in
-    /// its stead; empty otherwise.
+    /// The folder named after the user, where it is another's and this is the first run of the program in the folder
+    /// of this account in its stead; empty otherwise.
     const QString& madeInsteadOf() const { return insteadOf_; }
 
     /// Takes the folder for this run; false when another run is using it. Waits for a run that is closing.
@@ -106,8 +106,8 @@ private:
     std::optional<Failure> keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
     /// Notes the project beside the copy, with the database as it now is.
     void keepOrigin();
-    /// True where it has made the folder.
-    static bool makeOwnFolder(const QString& path);
+    /// Makes the folder where there is none; what is there already is checked apart.
+    static void makeOwnFolder(const QString& path);
 
     QString programFolder_;
     QString userName_;

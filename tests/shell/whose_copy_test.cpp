@@ -171,6 +171,9 @@ TEST_F(WhoseCopy, AUserFolderThatIsALinkOrAnothersIsNeverUsedAndTheOwnOneIsNamed
         }
         const QString own = named + '-' + QString::number(::geteuid());
 
+        // The frame program chooses the project first, under the lock of this account's folder, which it finds as
+        // the program does: the box is still the program's to show.
+        ASSERT_TRUE(WorkingCopy(programFolder, frmMAIN::BENUTZER()).unlessInUse([] {}));
         for (const bool first : {true, false}) {
             user.boxes.clear();
             ASSERT_TRUE(start());
