@@ -4,7 +4,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/refusal.h"
-#include "shell/working_copy.h"
+#include "workspace/working_copy.h"
 #include "store/project_database.h"
 #include "store/run_context.h"
 

@@ -5,7 +5,7 @@
 #include "platform/gui/pointer.h"
 #include "shell/folder_list.h"
 #include "shell/tag.h"
-#include "shell/working_copy.h"
+#include "workspace/working_copy.h"
 #include "store/record_transfer.h"
 
 #include <QComboBox>

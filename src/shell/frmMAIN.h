@@ -3,7 +3,7 @@
 #include "platform/guard.h"
 #include "platform/gui/workspace.h"
 #include "shell/status_bar.h"
-#include "shell/working_copy.h"
+#include "workspace/working_copy.h"
 #include "store/project_database.h"
 
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 
 #include "kernel/clsBERECHNEN.h"
 #include "platform/files.h"
-#include "shell/working_copy.h"
+#include "workspace/working_copy.h"
 #include "store/project_database.h"
 #include "support/program_folder.h"
 #include "support/testing.h"

@@ -1,7 +1,7 @@
 #include "shell/frmEXPIMP.h"
 
 #include "platform/files.h"
-#include "shell/working_copy.h"
+#include "workspace/working_copy.h"
 #include "store/project_database.h"
 #include "support/testing.h"
 

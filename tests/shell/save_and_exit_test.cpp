@@ -2,7 +2,7 @@
 
 #include "platform/file_lock.h"
 #include "platform/files.h"
-#include "shell/working_copy.h"
+#include "workspace/working_copy.h"
 #include "store/clsDATEN.h"
 #include "store/suite.h"
 #include "support/after_turn_from_log.h"

@@ -5,7 +5,7 @@
 #include "platform/file_lock.h"
 #include "platform/locale.h"
 #include "platform/user.h"
-#include "shell/project_place.h"
+#include "workspace/project_place.h"
 
 namespace velmora {
 

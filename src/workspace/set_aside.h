@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/project_place.h"
+#include "workspace/project_place.h"
 
 namespace velmora {
 

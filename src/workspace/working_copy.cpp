@@ -1,11 +1,12 @@
-#include "shell/working_copy.h"
+#include "workspace/working_copy.h"
 
 #include "platform/database/database_file.h"
+#include "platform/entries.h"
 #include "platform/failure.h"
 #include "platform/file_access.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "shell/set_aside.h"
+#include "workspace/set_aside.h"
 #include "store/project_database.h"
 #include "store/run_context.h"
 

@@ -37,12 +37,4 @@ std::optional<ProjectPlace> placeFromText(const QByteArray& text);
 /// link, that can be read and is whole. Otherwise none.
 std::optional<ProjectPlace> readOriginNote(const QString& note);
 
-/// Whether the entry itself, a link not followed, is a plain file or a folder that this account owns.
-bool isOwnFile(const QString& path);
-bool isOwnFolder(const QString& path);
-/// Whether anything, a link included, has that name.
-bool entryExists(const QString& path);
-/// Refuses anything but a folder of this account, naming it and why.
-void requireOwnFolder(const QString& path);
-
 } // namespace velmora

@@ -1,6 +1,7 @@
-#include "shell/set_aside.h"
+#include "workspace/set_aside.h"
 
 #include "platform/database/database_file.h"
+#include "platform/entries.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 

@@ -1,4 +1,4 @@
-#include "shell/project_place.h"
+#include "workspace/project_place.h"
 
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -15,18 +14,6 @@ namespace {
 constexpr const char* noteVersion = "1";
 /// What a path may hold that would break the note's lines.
 constexpr const char* keptInPaths = "/ ._-~+,:@";
-
-std::optional<struct stat> linkStatus(const QString& path) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path), &status) != 0)
-        return std::nullopt;
-    return status;
-}
-
-bool isOwn(const QString& path, mode_t kind) {
-    const std::optional<struct stat> status = linkStatus(path);
-    return status && (status->st_mode & S_IFMT) == kind && status->st_uid == ::geteuid();
-}
 
 QByteArray pairText(quint64 one, quint64 other) {
     return QByteArray::number(one) + ' ' + QByteArray::number(other);
@@ -102,26 +89,6 @@ std::optional<ProjectPlace> readOriginNote(const QString& note) {
     std::optional<ProjectPlace> place;
     succeeds([&] { place = placeFromText(readOwnFile(note)); });
     return place;
-}
-
-bool isOwnFile(const QString& path) {
-    return isOwn(path, S_IFREG);
-}
-
-bool isOwnFolder(const QString& path) {
-    return isOwn(path, S_IFDIR);
-}
-
-bool entryExists(const QString& path) {
-    return linkStatus(path).has_value();
-}
-
-void requireOwnFolder(const QString& path) {
-    const std::optional<struct stat> status = linkStatus(path);
-    if (!status || !S_ISDIR(status->st_mode))
-        throw Failure(Error::FileAccess, path, Reason::NotAFile);
-    if (status->st_uid != ::geteuid())
-        throw Failure(Error::FileAccess, path, Reason::OtherAccount);
 }
 
 } // namespace velmora
