@@ -4,9 +4,9 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/refusal.h"
-#include "workspace/working_copy.h"
 #include "store/project_database.h"
 #include "store/run_context.h"
+#include "workspace/account_folder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -67,8 +67,8 @@ void Installation::choose(const QString& project, const QString& editor) {
     AdminRow chosen = choice_;
     chosen.PROJEKT = project;
     chosen.BEARBEITER = editor;
-    WorkingCopy workingCopy(root_ + '/' + programName, choice_.BENUTZER);
-    if (!workingCopy.unlessInUse([&] {
+    AccountFolder account(root_ + '/' + programName, choice_.BENUTZER);
+    if (!account.unlessInUse([&] {
             Connection suite(suiteDatabaseIn(root_));
             writeAdminRow(suite, chosen);
         }))

@@ -2,9 +2,8 @@
 
 #include "platform/database/database_file.h"
 #include "platform/failure.h"
-#include "platform/file_lock.h"
-#include "platform/locale.h"
 #include "platform/user.h"
+#include "workspace/account_folder.h"
 #include "workspace/project_place.h"
 
 namespace velmora {
@@ -19,19 +18,13 @@ struct SaveQuestions {
     std::function<bool(const QString& group)> lockOut;
 };
 
-/// Why a run cannot start, or the frame program cannot choose another project, while a run is using the folder.
-inline constexpr Bilingual runningAlready{"Programm %1 läuft bereits!", "Program %1 is already running!"};
-
-/// The user's working copy of the project database, and the folder it lives in:
+/// The user's working copy of the project database, in the account's folder beside its locks:
 ///
 ///     VELMORA.mdb        the copy
 ///     VELMORA.origin     the project it belongs to; written before the copy and removed after it
 ///     VELMORA.baseline   the stamp of the project as the copy was taken from it or last saved into it
-///     VELMORA.running    locked while a run is in use
-///     VELMORA.lock       locked until that run has also cleared up
 ///     UNTERBROCHEN/      copies that interrupted runs left for other projects, and what was set aside unknown
 ///
-/// The folder is BENUTZER/<name> where that is a folder of this account, and otherwise BENUTZER/<name>-<user id>.
 /// A copy is this project's only when it is a plain file of this account and its note, one too, names this project.
 /// Anything else in its place is set aside, never opened. Only a copy that this object has made or kept can be opened,
 /// saved, compacted or deleted.
@@ -40,19 +33,16 @@ public:
     WorkingCopy(QString programFolder, QString userName);
 
     /// The copy's path. Creates the user's folder.
-    QString path() const;
+    QString path() const { return folder_.file(".mdb"); }
     /// The folder named after the user, where it is another's and this is the first run of the program in the folder
     /// of this account in its stead; empty otherwise.
-    const QString& madeInsteadOf() const { return insteadOf_; }
+    const QString& madeInsteadOf() const { return folder_.madeInsteadOf(); }
 
     /// Takes the folder for this run; false when another run is using it. Waits for a run that is closing.
-    bool lock(User& user);
+    bool lock(User& user) { return folder_.lock(user); }
     /// From now on a new run waits for this one instead of being turned away.
-    void announceClosing();
+    void announceClosing() { folder_.announceClosing(); }
     void unlock();
-    /// Makes `change` while no run is using the folder, and keeps one from starting meanwhile. False, without making
-    /// it, while a run is using the folder.
-    bool unlessInUse(const std::function<void()>& change);
 
     /// Chooses the project. A copy that was left for another project is set aside, and one that was set aside for
     /// this project comes back. True when an interrupted run has left a copy of this project.
@@ -92,8 +82,6 @@ public:
     void remove();
 
 private:
-    QString folder() const;
-    QString file(const char* ending) const;
     QString compactionFile() const;
     /// Deletes the half-written files of killed runs.
     void removeLitter() const;
@@ -106,15 +94,8 @@ private:
     std::optional<Failure> keepBaseline(const std::vector<DatabaseStamp>& stamps) const;
     /// Notes the project beside the copy, with the database as it now is.
     void keepOrigin();
-    /// Makes the folder where there is none; what is there already is checked apart.
-    static void makeOwnFolder(const QString& path);
 
-    QString programFolder_;
-    QString userName_;
-    FileLock running_;
-    FileLock files_;
-    mutable QString folder_; ///< checked once
-    mutable QString insteadOf_;
+    AccountFolder folder_;
     QString project_;    ///< the project database; empty until the folder is ready for it
     ProjectPlace place_; ///< where the project lay when it was opened or last saved
     std::optional<SetAside> setAside_;

@@ -173,7 +173,7 @@ TEST_F(WhoseCopy, AUserFolderThatIsALinkOrAnothersIsNeverUsedAndTheOwnOneIsNamed
 
         // The frame program chooses the project first, under the lock of this account's folder, which it finds as
         // the program does: the box is still the program's to show.
-        ASSERT_TRUE(WorkingCopy(programFolder, frmMAIN::BENUTZER()).unlessInUse([] {}));
+        ASSERT_TRUE(AccountFolder(programFolder, frmMAIN::BENUTZER()).unlessInUse([] {}));
         for (const bool first : {true, false}) {
             user.boxes.clear();
             ASSERT_TRUE(start());

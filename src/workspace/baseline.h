@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/database/database_file.h"
+
+#include <QString>
+
+#include <vector>
+
+// Beside a working copy lies the stamp of the project as the copy was taken from it or last saved into it, so that a
+// run resumed after a crash knows it too.
+
+namespace velmora {
+
+/// Where the stamps of a copy are kept.
+QString baselineOf(const QString& copy);
+
+/// The stamps kept beside a copy. None where they are missing, damaged or cannot be read: any state of the project
+/// may then hold changes of others.
+std::vector<DatabaseStamp> baselineBeside(const QString& copy);
+
+/// Whether the state is one of those that the stamps stand for.
+bool isAmong(const DatabaseStamp& state, const std::vector<DatabaseStamp>& stamps);
+
+/// Deletes the stamps kept beside a copy. A folder or the like in their place may stay: it is never read as stamps.
+void removeBaseline(const QString& copy);
+
+/// Brings the stamps along with a copy that is moved, or leaves none beside it.
+void moveBaseline(const QString& from, const QString& to);
+
+} // namespace velmora
