@@ -5,8 +5,8 @@
 #include "platform/gui/pointer.h"
 #include "shell/folder_list.h"
 #include "shell/tag.h"
-#include "workspace/working_copy.h"
 #include "store/record_transfer.h"
+#include "workspace/working_copy.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "platform/guard.h"
 #include "platform/gui/workspace.h"
 #include "shell/status_bar.h"
-#include "workspace/working_copy.h"
 #include "store/project_database.h"
+#include "workspace/working_copy.h"
 
 #include <QMainWindow>
 

@@ -2,10 +2,10 @@
 
 #include "kernel/clsBERECHNEN.h"
 #include "platform/files.h"
-#include "workspace/working_copy.h"
 #include "store/project_database.h"
 #include "support/program_folder.h"
 #include "support/testing.h"
+#include "workspace/working_copy.h"
 
 #include <QDirIterator>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "shell/frmEXPIMP.h"
 
 #include "platform/files.h"
-#include "workspace/working_copy.h"
 #include "store/project_database.h"
 #include "support/testing.h"
+#include "workspace/working_copy.h"
 
 #include <QComboBox>
 #include <QDir>
