@@ -32,6 +32,44 @@ TEST_F(SharedFolder, AReplacedFileKeepsGroupPermissionsAndAccessListWithOrWithou
         }
 }
 
+TEST_F(SharedFolder, WhatAMemberMakesInTheFolderTheGroupMayWriteWithOrWithoutSetGroupIdAndForEitherUmask) {
+    // What the folder lets others do, new folders and files let them do too.
+    for (const mode_t folderMode : {0770, 0775})
+        for (const bool setGroupId : {false, true})
+            for (const mode_t umask : {007, 022}) {
+                SCOPED_TRACE(testing::Message() << "folder " << std::oct << folderMode << ", set group id "
+                                                << setGroupId << ", umask " << umask);
+                ASSERT_NO_FATAL_FAILURE(share(setGroupId, 0660));
+                ASSERT_EQ(::chmod(QFile::encodeName(folder()), folderMode | (setGroupId ? S_ISGID : 0)), 0);
+                first.umask = second.umask = umask;
+                const QString made = folder() + "/JPG";
+                const QString picture = made + "/Bild.bmp";
+
+                EXPECT_EQ(asAccount(first,
+                                    [&] {
+                                        makeFolder(made);
+                                        replaceFile(picture, "first");
+                                    }),
+                          "");
+                EXPECT_EQ(statusOf(made).st_uid, first.user);
+                EXPECT_EQ(statusOf(made).st_gid, group);
+                EXPECT_EQ(statusOf(made).st_mode & 07777, folderMode | (setGroupId ? S_ISGID : 0));
+                EXPECT_EQ(statusOf(picture).st_gid, group);
+                EXPECT_EQ(statusOf(picture).st_mode & 07777, folderMode & 0666);
+
+                // The other member replaces the picture and adds one.
+                EXPECT_EQ(asAccount(second,
+                                    [&] {
+                                        makeFolder(made);
+                                        replaceFile(picture, "second");
+                                        replaceFile(made + "/Neu.bmp", "second");
+                                    }),
+                          "");
+                EXPECT_EQ(readFile(picture), "second");
+                EXPECT_EQ(statusOf(picture).st_mode & 07777, folderMode & 0666);
+            }
+}
+
 TEST_F(SharedFolder, AGroupThatTheAccountCannotGiveIsNamedBeforeAndIsTheOnlyThingLost) {
     ASSERT_NO_FATAL_FAILURE(share(false, 0660));
     // An account outside the group that the access list lets write the folder and the project.

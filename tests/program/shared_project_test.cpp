@@ -383,6 +383,70 @@ TEST_F(SharedProject, TwoAccountsOfTheProjectsGroupKeepItOpenToEachOtherWithOrWi
         }
 }
 
+TEST_F(SharedProject, MembersOfTheProjectsGroupEachSaveScreenCopiesAndPagesWithOrWithoutSetGroupIdForEitherUmask) {
+    if (const QString why = whyNoOtherAccount(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const gid_t group = spareId(0);
+    const std::optional<Account> accounts[]{systemAccount("daemon", {group}), systemAccount("bin", {group})};
+    if (!accounts[0] || !accounts[1])
+        GTEST_SKIP() << "the system has no accounts daemon and bin";
+    // A word processor that only ends, and no desktop's choice of one, so that no box says that none is installed.
+    const QString programs = home() + "/Programme";
+    makeFolder(programs);
+    replaceFile(programs + "/libreoffice", "#!/bin/sh\nexit 0\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(programs + "/libreoffice"), 0755), 0);
+    environment.insert("PATH", programs + ':' + environment.value("PATH"));
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_DATA_DIRS"})
+        environment.insert(variable, programs);
+    openToAll();
+    const mode_t umask = ::umask(022);
+    const auto restoring = qScopeGuard([&] { ::umask(umask); });
+    // The panels "Kopie" and "Word", the third and the second from the right end of the status bar.
+    const QSize size = screen().size();
+    const QPoint copyPanel{size.width() - 2 - 2 * 89 - 87 / 2, size.height() - 14};
+    const QPoint wordPanel{size.width() - 2 - 89 - 87 / 2, size.height() - 14};
+    const QString folder = parentFolder(projectDatabase());
+
+    for (const bool setGroupId : {false, true})
+        for (const mode_t mask : {007, 022}) {
+            SCOPED_TRACE(testing::Message() << "set group id " << setGroupId << ", umask " << mask);
+            ::umask(mask);
+            ASSERT_NO_FATAL_FAILURE(share(group, 0770 | (setGroupId ? S_ISGID : 0)));
+            for (const char* made : {"/JPG", "/ODT"})
+                QDir(folder + made).removeRecursively();
+            // Each member copies the screen under the name proposed, which the second one's copy replaces, and sends
+            // the page to the word processor; neither is told of a fault.
+            for (const std::optional<Account>& account : accounts) {
+                QProcess& program = startAs(*account);
+                press("alt+a e");
+                ASSERT_TRUE(awaitIdleUnlessEnded(program));
+                click(copyPanel, showing("KOPIE"));
+                press("Return", leaving());
+                int boxes = 0;
+                ASSERT_TRUE(finishCommand(program, &boxes));
+                click(wordPanel);
+                ASSERT_TRUE(finishCommand(program, &boxes));
+                EXPECT_EQ(boxes, 0);
+                press("Escape");
+                ASSERT_TRUE(awaitIdleUnlessEnded(program));
+                press("alt+d b", either(showing("Beenden"), ending(program)));
+                ASSERT_TRUE(answerUnlessEnded(program, "Beenden", "Tab space"));
+                EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+            }
+            EXPECT_EQ(QDir(folder + "/JPG").entryList(QDir::Files).size(), 1);
+            EXPECT_EQ(QDir(folder + "/ODT").entryList(QDir::Files).size(), 2);
+            for (const char* made : {"/JPG", "/ODT"}) {
+                SCOPED_TRACE(made);
+                EXPECT_EQ(statusOf(folder + made).st_gid, group);
+                EXPECT_EQ(statusOf(folder + made).st_mode & 07777, 0770 | (setGroupId ? S_ISGID : 0));
+                for (const QFileInfo& file : QDir(folder + made).entryInfoList(QDir::Files)) {
+                    EXPECT_EQ(statusOf(file.filePath()).st_gid, group);
+                    EXPECT_EQ(statusOf(file.filePath()).st_mode & 07777, 0660);
+                }
+            }
+        }
+}
+
 TEST_F(SharedProject, AnAccountOutsideTheProjectsGroupIsAskedBeforeItLocksTheGroupOutAndEnterKeepsTheProject) {
     if (const QString why = whyNoOtherAccount(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
