@@ -122,23 +122,29 @@ TEST_F(SharedInstallation, EachMemberStartsMakesProjectsAndWritesTheOthersWithOr
         }
 }
 
-TEST_F(SharedInstallation, AFolderOfTheAccountsThatItsOwnerMadeWithoutTheStickyBitGetsItAtTheNextStart) {
+TEST_F(SharedInstallation, FoldersThatAnOlderVersionLeftOpenToTheGroupAreClosedAtTheirOwnersNextStart) {
     ASSERT_NO_FATAL_FAILURE(share(false));
     const QString users = root() + "/BENUTZER";
-    ASSERT_EQ(asAccount(first,
-                        [&] {
-                            if (::mkdir(QFile::encodeName(users), 0770) != 0)
-                                throw std::runtime_error("no folder");
-                        }),
-              "");
-    ASSERT_EQ(::chown(QFile::encodeName(users), first.user, group), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(users), 0770), 0);
+    const QString firsts = users + '/' + nameOf(first);
+    // As a start under umask 002 made them.
+    for (const QString& folder : {users, firsts}) {
+        ASSERT_EQ(asAccount(first,
+                            [&] {
+                                if (::mkdir(QFile::encodeName(folder), 0700) != 0)
+                                    throw std::runtime_error("no folder");
+                            }),
+                  "");
+        ASSERT_EQ(::chown(QFile::encodeName(folder), first.user, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder), 0775), 0);
+    }
 
-    // Another member cannot give it the bit, and starts all the same.
+    // Another member can change neither, and starts all the same.
     EXPECT_EQ(startAs(second), "");
-    EXPECT_EQ(statusOf(users).st_mode & 07777, 0770);
+    EXPECT_EQ(statusOf(users).st_mode & 07777, 0775);
+    EXPECT_EQ(statusOf(firsts).st_mode & 07777, 0775);
     EXPECT_EQ(startAs(first), "");
-    EXPECT_EQ(statusOf(users).st_mode & 07777, 0770 | S_ISVTX);
+    EXPECT_EQ(statusOf(users).st_mode & 07777, 0775 | S_ISVTX);
+    EXPECT_EQ(statusOf(firsts).st_mode & 07777, 0755);
 }
 
 } // namespace

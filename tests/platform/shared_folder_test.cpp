@@ -3,6 +3,8 @@
 #include "platform/file_access.h"
 #include "platform/shared_folder.h"
 
+#include <sys/xattr.h>
+
 namespace velmora {
 namespace {
 
@@ -68,6 +70,32 @@ TEST_F(SharedFolder, WhatAMemberMakesInTheFolderTheGroupMayWriteWithOrWithoutSet
                 EXPECT_EQ(readFile(picture), "second");
                 EXPECT_EQ(statusOf(picture).st_mode & 07777, folderMode & 0666);
             }
+}
+
+TEST_F(SharedFolder, WhereTheFolderHasADefaultAccessListItDecidesWhoMayWriteWhatAMemberMakesThere) {
+    ASSERT_NO_FATAL_FAILURE(share(false, 0660));
+    // An account outside the group that the lists let write the folder and what is made in it.
+    const Account outsider{reader, reader, {}};
+    const QByteArray list = accessList(0770, reader, 07);
+    if (!setAccessList(folder(), list) ||
+        ::setxattr(QFile::encodeName(folder()), "system.posix_acl_default", list.constData(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the file system keeps no access lists";
+    const QString made = folder() + "/ODT";
+    const QString page = made + "/Seite.odt";
+
+    EXPECT_EQ(asAccount(first,
+                        [&] {
+                            makeFolder(made);
+                            replaceFile(page, "first");
+                        }),
+              "");
+    EXPECT_EQ(asAccount(outsider,
+                        [&] {
+                            replaceFile(page, "outsider");
+                            replaceFile(made + "/Neu.odt", "outsider");
+                        }),
+              "");
+    EXPECT_EQ(readFile(page), "outsider");
 }
 
 TEST_F(SharedFolder, AGroupThatTheAccountCannotGiveIsNamedBeforeAndIsTheOnlyThingLost) {
