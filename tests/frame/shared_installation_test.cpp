@@ -2,38 +2,20 @@
 
 #include "frame/installation.h"
 
-#include "platform/files.h"
+#include "platform/shared_folder.h"
 #include "store/run_context.h"
-#include "support/other_account.h"
-#include "support/testing.h"
 #include "workspace/account_folder.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
 
-struct stat statusOf(const QString& path) {
-    struct stat status {};
-    ::lstat(QFile::encodeName(path), &status);
-    return status;
-}
-
-class SharedInstallation : public testing::Test {
+/// The accounts of the shared folder, with an installation in place of the project folder.
+class SharedInstallation : public SharedFolder {
 protected:
-    void SetUp() override {
-        if (const QString why = whyNoOtherAccount(); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
-        ASSERT_EQ(::chmod(QFile::encodeName(base.path()), 0755), 0);
-    }
-
     /// The installation anew: a folder of root's that the group may write, as an administrator shares it.
     void share(bool setGroupId) {
         QDir(root()).removeRecursively();
@@ -65,11 +47,6 @@ protected:
     }
     QString settingsOf(const Account& account) const { return base.filePath("config-" + nameOf(account)); }
     static QString nameOf(const Account& account) { return "konto" + QString::number(account.user); }
-
-    const QTemporaryDir base;
-    const gid_t group = spareId(0);
-    Account first{spareId(1), spareId(1), {group}};
-    Account second{spareId(2), spareId(2), {group}};
 };
 
 TEST_F(SharedInstallation, EachMemberStartsMakesProjectsAndWritesTheOthersWithOrWithoutSetGroupIdForEitherUmask) {
