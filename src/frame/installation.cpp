@@ -54,7 +54,7 @@ void Installation::createExampleProject() const {
     if (!scratch.isValid())
         throw Failure(Error::FileAccess, choice_.PROJEKTSPFAD);
     const QString draft = scratch.filePath(exampleProject);
-    makeFolder(draft);
+    makeFolder(draft, FolderUse::Shared, choice_.PROJEKTSPFAD);
     writeExampleProject(draft);
     if (!QDir().rename(draft, folder))
         throw Failure(Error::FileAccess, folder);

@@ -16,6 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* accessListName = "system.posix_acl_access";
+constexpr const char* defaultListName = "system.posix_acl_default";
 constexpr mode_t permissionBits = 0777;
 
 Failure accessFailure(const QString& path, int systemError) {
@@ -85,6 +86,33 @@ void giveAccess(int handle, const FileAccess& access, const QString& path) {
     // Some file systems have no permissions.
     if (::fchmod(handle, access.permissions) != 0 && errno != EPERM)
         throw accessFailure(path, errno);
+}
+
+void shareAsFolder(int handle, const QString& folder, const QString& path) {
+    struct stat shared {};
+    struct stat made {};
+    if (::stat(QFile::encodeName(folder), &shared) != 0)
+        throw accessFailure(folder, errno);
+    if (::fstat(handle, &made) != 0)
+        throw accessFailure(path, errno);
+    if (made.st_gid != shared.st_gid && ::fchown(handle, static_cast<uid_t>(-1), shared.st_gid) != 0 && errno != EPERM)
+        throw accessFailure(path, errno);
+    if (hasDefaultAccessList(folder))
+        return;
+    if (::fstat(handle, &made) != 0)
+        throw accessFailure(path, errno);
+    const mode_t others = shared.st_mode & S_IRWXO;
+    const mode_t group = made.st_gid == shared.st_gid ? shared.st_mode & S_IRWXG : others << 3;
+    // A folder made in a folder with the setgid bit has it too.
+    mode_t permissions = S_IRWXU | group | others | (made.st_mode & S_ISGID);
+    if (!S_ISDIR(made.st_mode))
+        permissions &= ~(S_IXUSR | S_IXGRP | S_IXOTH | S_ISGID);
+    if (::fchmod(handle, permissions) != 0 && errno != EPERM)
+        throw accessFailure(path, errno);
+}
+
+bool hasDefaultAccessList(const QString& folder) {
+    return ::getxattr(QFile::encodeName(folder), defaultListName, nullptr, 0) > 0;
 }
 
 QString groupLockedOutByReplacing(const QString& path) {

@@ -26,6 +26,15 @@ FileAccess accessOf(const QString& path);
 /// stays as it is. Throws a `Failure` naming `path` where the system refuses more than that.
 void giveAccess(int handle, const FileAccess& access, const QString& path);
 
+/// Gives an entry that this account has just made in `folder`, through its open handle, what the folder lets others
+/// do, whatever the umask: the folder's group, and for that group and for others the folder's permissions, without
+/// search for a file. A group that this account may not give gets no more than others. Where the folder has a default
+/// access list, that list has decided already, and only the group is given. Throws a `Failure` naming `path` where the
+/// system refuses more than that.
+void shareAsFolder(int handle, const QString& folder, const QString& path);
+/// Whether new entries in the folder take their access from a default access list, whatever the umask.
+bool hasDefaultAccessList(const QString& folder);
+
 /// The name of the group, or its number where it has none, that would lose access to the file at `path` if this
 /// account replaced it: a group that this account may not give a file, and that may do more with it than anyone
 /// else. Empty where there is no such group, or no file.

@@ -68,6 +68,17 @@ QString draftPrefix(const QString& path, AtLink atLink) {
     return target.absolutePath() + "/." + target.fileName() + ".draft-" + loginName() + '-';
 }
 
+/// Takes from a folder of this account's the write permission that others have, as an older version may have left.
+void keepOwn(const QString& path) {
+    const int handle = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    struct stat folder {};
+    if (::fstat(handle, &folder) == 0 && folder.st_uid == ::geteuid() && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        ::fchmod(handle, folder.st_mode & 07777 & ~(S_IWGRP | S_IWOTH));
+    ::close(handle);
+}
+
 } // namespace
 
 QByteArray readFile(const QString& path) {
@@ -153,6 +164,8 @@ void replaceFileBy(const QString& path, const std::function<void(const QString& 
         throw Failure(Error::FileAccess, path, Reason::NotAFile);
     if (kept)
         giveAccess(handle, *kept, path);
+    else
+        shareAsFolder(handle, parentFolder(target), path);
     if (::fsync(handle) != 0 || std::rename(QFile::encodeName(draft), QFile::encodeName(target)) != 0)
         throw accessFailure(target);
     flushFolderOf(target);
@@ -239,12 +252,31 @@ void requireReadableFolder(const QString& path) {
     ::closedir(folder);
 }
 
-void makeFolder(const QString& path) {
-    if (::mkdir(QFile::encodeName(path), 0777) == 0)
-        return;
+void makeFolder(const QString& path, FolderUse use, const QString& sharedLike) {
+    const QString like = sharedLike.isEmpty() ? parentFolder(path) : sharedLike;
+    // Where a default access list decides, the umask counts for nothing and the widest mode leaves all to the list.
+    const mode_t made = use == FolderUse::Own ? 0755 : hasDefaultAccessList(parentFolder(path)) ? 0777 : 0700;
+    const bool isNew = ::mkdir(QFile::encodeName(path), made) == 0;
     const int error = errno;
-    if (!QFileInfo(path).isDir())
+    if (!isNew && use == FolderUse::Own && error == EEXIST)
+        return keepOwn(path);
+    if (!isNew && !QFileInfo(path).isDir())
         throw accessFailure(path, {}, error);
+    if (isNew && use == FolderUse::Own)
+        return;
+    const int handle = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0) {
+        if (isNew)
+            throw accessFailure(path);
+        return;
+    }
+    const auto closing = qScopeGuard([&] { ::close(handle); });
+    if (isNew)
+        shareAsFolder(handle, like, path);
+    struct stat folder {};
+    if (use == FolderUse::EachOwnsItsEntries && ::fstat(handle, &folder) == 0 && folder.st_uid == ::geteuid() &&
+        (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0)
+        (void)::fchmod(handle, (folder.st_mode & 07777) | S_ISVTX);
 }
 
 QString behindLink(const QString& path) {

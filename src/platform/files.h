@@ -49,8 +49,22 @@ void removeFile(const QString& path);
 /// Refuses a folder whose entries cannot be read, naming the cause.
 void requireReadableFolder(const QString& path);
 
-/// Creates the folder unless it exists. Its parent must exist.
-void makeFolder(const QString& path);
+/// Who may use a folder that `makeFolder` makes.
+enum class FolderUse {
+    /// The group of the folder that it is made in, and what that folder lets its group and others do, whatever the
+    /// umask. Files that are made in it anew get the same, but for search.
+    Shared,
+    /// Shared; where others may write it, only the owner of an entry in it, or root, may rename or delete that entry,
+    /// as in /tmp. One of this account's that lacks this gets it.
+    EachOwnsItsEntries,
+    /// Written by this account alone, whatever the umask. One of this account's that others may write loses that.
+    Own,
+};
+
+/// Creates the folder unless it exists. Its parent must exist. A shared one takes what it gives others from
+/// `sharedLike`, by default the folder that it is made in. What is there in an own one's place, if anything, is left
+/// for the caller to check.
+void makeFolder(const QString& path, FolderUse use = FolderUse::Shared, const QString& sharedLike = {});
 
 /// Where a symbolic link leads. Any other path stays as it is.
 QString behindLink(const QString& path);

@@ -30,7 +30,7 @@ QString AccountFolder::path() const {
         return path_;
     const QString users = parentFolder(programFolder_) + "/BENUTZER";
     const QString named = users + '/' + userName_;
-    makeOwnFolder(users);
+    makeFolder(users, FolderUse::EachOwnsItsEntries);
     makeOwnFolder(named);
     if (isOwnFolder(named))
         return path_ = named;
@@ -80,8 +80,7 @@ bool AccountFolder::unlessInUse(const std::function<void()>& change) {
 }
 
 void AccountFolder::makeOwnFolder(const QString& path) {
-    if (::mkdir(QFile::encodeName(path), 0777) != 0 && errno != EEXIST)
-        makeFolder(path);
+    makeFolder(path, FolderUse::Own);
 }
 
 } // namespace velmora

@@ -28,7 +28,7 @@ QString folderFor(const QString& workingCopy) {
 QString ownFolderFor(const QString& workingCopy) {
     const QString folder = folderFor(workingCopy);
     if (!entryExists(folder))
-        makeFolder(folder);
+        makeFolder(folder, FolderUse::Own);
     requireOwnFolder(folder);
     return folder;
 }

@@ -102,6 +102,20 @@ protected:
         return account ? std::optional(Account{account->pw_uid, account->pw_gid, std::move(groups)}) : std::nullopt;
     }
 
+    /// Two accounts of the system in the group; none where the tests cannot act as them or the system lacks them, and
+    /// `why` says which.
+    static std::vector<Account> membersOf(gid_t group, QString& why) {
+        why = whyNoOtherAccount();
+        if (!why.isEmpty())
+            return {};
+        const std::optional<Account> accounts[]{systemAccount("daemon", {group}), systemAccount("bin", {group})};
+        if (!accounts[0] || !accounts[1]) {
+            why = "the system has no accounts daemon and bin";
+            return {};
+        }
+        return {*accounts[0], *accounts[1]};
+    }
+
     /// Gives the project folder and the project to the group.
     void share(gid_t group, mode_t folderMode) {
         const QString folder = parentFolder(projectDatabase());
@@ -348,12 +362,11 @@ TEST_F(SharedProject, TwoAccountsThatShareTheProjectFolderBothSaveAtFileSaveAndA
 }
 
 TEST_F(SharedProject, TwoAccountsOfTheProjectsGroupKeepItOpenToEachOtherWithOrWithoutSetGroupIdAndForEitherUmask) {
-    if (const QString why = whyNoOtherAccount(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
     const gid_t group = spareId(0);
-    const std::optional<Account> accounts[]{systemAccount("daemon", {group}), systemAccount("bin", {group})};
-    if (!accounts[0] || !accounts[1])
-        GTEST_SKIP() << "the system has no accounts daemon and bin";
+    QString why;
+    const std::vector<Account> accounts = membersOf(group, why);
+    if (accounts.empty())
+        GTEST_SKIP() << why.toStdString();
     openToAll();
     const mode_t umask = ::umask(022);
     const auto restoring = qScopeGuard([&] { ::umask(umask); });
@@ -365,20 +378,83 @@ TEST_F(SharedProject, TwoAccountsOfTheProjectsGroupKeepItOpenToEachOtherWithOrWi
             ::umask(mask);
             ASSERT_NO_FATAL_FAILURE(share(group, 0770 | (setGroupId ? S_ISGID : 0)));
             // Each account saves after the other, and neither is asked anything.
-            for (const std::optional<Account>& account : accounts) {
+            for (const Account& account : accounts) {
                 const QString comment = "Runde " + QString::number(++round);
-                QProcess& program = startAs(*account);
+                QProcess& program = startAs(account);
                 ASSERT_NO_FATAL_FAILURE(writeComment(program, comment));
                 press("alt+d s s Return");
                 int boxes = 0;
                 ASSERT_TRUE(finishCommand(program, &boxes));
                 EXPECT_EQ(boxes, 0);
                 EXPECT_TRUE(stateOf(projectDatabase()).content.contains(comment));
-                EXPECT_EQ(statusOf(projectDatabase()).st_uid, account->user);
+                EXPECT_EQ(statusOf(projectDatabase()).st_uid, account.user);
                 EXPECT_EQ(statusOf(projectDatabase()).st_gid, group);
                 EXPECT_EQ(statusOf(projectDatabase()).st_mode & 07777, 0660);
                 press("alt+d b", ending(program));
                 EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+            }
+        }
+}
+
+TEST_F(SharedProject, MembersOfTheProjectsGroupEachSaveScreenCopiesAndPagesWithOrWithoutSetGroupIdForEitherUmask) {
+    const gid_t group = spareId(0);
+    QString why;
+    const std::vector<Account> accounts = membersOf(group, why);
+    if (accounts.empty())
+        GTEST_SKIP() << why.toStdString();
+    // A word processor that only ends, and no desktop's choice of one, so that no box says that none is installed.
+    const QString programs = home() + "/Programme";
+    makeFolder(programs);
+    replaceFile(programs + "/libreoffice", "#!/bin/sh\nexit 0\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(programs + "/libreoffice"), 0755), 0);
+    environment.insert("PATH", programs + ':' + environment.value("PATH"));
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_DATA_DIRS"})
+        environment.insert(variable, programs);
+    openToAll();
+    const mode_t umask = ::umask(022);
+    const auto restoring = qScopeGuard([&] { ::umask(umask); });
+    // The panels "Kopie" and "Word", the third and the second from the right end of the status bar.
+    const QSize size = screen().size();
+    const QPoint copyPanel{size.width() - 2 - 2 * 89 - 87 / 2, size.height() - 14};
+    const QPoint wordPanel{size.width() - 2 - 89 - 87 / 2, size.height() - 14};
+    const QString folder = parentFolder(projectDatabase());
+
+    for (const bool setGroupId : {false, true})
+        for (const mode_t mask : {007, 022}) {
+            SCOPED_TRACE(testing::Message() << "set group id " << setGroupId << ", umask " << mask);
+            ::umask(mask);
+            ASSERT_NO_FATAL_FAILURE(share(group, 0770 | (setGroupId ? S_ISGID : 0)));
+            for (const char* made : {"/JPG", "/ODT"})
+                QDir(folder + made).removeRecursively();
+            // Each member copies the screen under the name proposed, which the second one's copy replaces, and sends
+            // the page to the word processor; neither is told of a fault.
+            for (const Account& account : accounts) {
+                QProcess& program = startAs(account);
+                press("alt+a e");
+                ASSERT_TRUE(awaitIdleUnlessEnded(program));
+                click(copyPanel, showing("KOPIE"));
+                press("Return", leaving());
+                int boxes = 0;
+                ASSERT_TRUE(finishCommand(program, &boxes));
+                click(wordPanel);
+                ASSERT_TRUE(finishCommand(program, &boxes));
+                EXPECT_EQ(boxes, 0);
+                press("Escape");
+                ASSERT_TRUE(awaitIdleUnlessEnded(program));
+                press("alt+d b", either(showing("Beenden"), ending(program)));
+                ASSERT_TRUE(answerUnlessEnded(program, "Beenden", "Tab space"));
+                EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+            }
+            EXPECT_EQ(QDir(folder + "/JPG").entryList(QDir::Files).size(), 1);
+            EXPECT_EQ(QDir(folder + "/ODT").entryList(QDir::Files).size(), 2);
+            for (const char* made : {"/JPG", "/ODT"}) {
+                SCOPED_TRACE(made);
+                EXPECT_EQ(statusOf(folder + made).st_gid, group);
+                EXPECT_EQ(statusOf(folder + made).st_mode & 07777, 0770 | (setGroupId ? S_ISGID : 0));
+                for (const QFileInfo& file : QDir(folder + made).entryInfoList(QDir::Files)) {
+                    EXPECT_EQ(statusOf(file.filePath()).st_gid, group);
+                    EXPECT_EQ(statusOf(file.filePath()).st_mode & 07777, 0660);
+                }
             }
         }
 }
