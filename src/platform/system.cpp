@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <csignal>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -24,7 +26,11 @@ void startProgram(const QString& path) {
 
 void becomeProgram(const QString& path) {
     const QByteArray file = QFile::encodeName(path);
+    // A signal that this program ignores stays ignored in the one that takes over, which must find a broken pipe as
+    // every program does. Where that one cannot start, this one goes on as it was.
+    const auto before = std::signal(SIGPIPE, SIG_DFL);
     ::execl(file.constData(), file.constData(), nullptr);
+    std::signal(SIGPIPE, before);
     throw Failure(Error::CannotStart, path);
 }
 

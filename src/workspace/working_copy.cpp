@@ -68,7 +68,10 @@ bool WorkingCopy::chooseProject(const QString& projectDatabase) {
 }
 
 void WorkingCopy::removeLitter() const {
-    for (const QString& replaced : {project(), path(), folder_.file(".origin"), baselineOf(path())})
+    // The lock files' too, which a run makes under a draft's name before it puts them in place: the account has no
+    // other run at work while this one holds its folder.
+    for (const QString& replaced : {project(), saveLockOf(project()), path(), folder_.file(".origin"),
+                                    baselineOf(path()), folder_.file(".running"), folder_.file(".lock")})
         removeDrafts(replaced);
     succeeds([&] { removeDatabase(compactionFile()); });
 }

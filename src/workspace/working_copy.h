@@ -83,7 +83,7 @@ public:
 
 private:
     QString compactionFile() const;
-    /// Deletes the half-written files of killed runs.
+    /// Deletes the half-written files that killed runs of this account have left, beside the copy and the project.
     void removeLitter() const;
     const QString& project() const;
     void requireOurs() const;
@@ -108,5 +108,8 @@ private:
 /// Whether an interrupted run's copy of this project waits in the folder of `workingCopy`. Saving that copy will
 /// undo whatever is written into the project's database meanwhile.
 bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase);
+
+/// Where the project is held while a run checks and replaces it, so that no other run does meanwhile.
+QString saveLockOf(const QString& projectDatabase);
 
 } // namespace velmora

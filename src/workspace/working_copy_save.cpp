@@ -20,11 +20,6 @@ constexpr std::chrono::milliseconds lockRetryInterval = 20ms;
 /// Another run takes about as long to check and replace the project as to copy it.
 constexpr std::chrono::milliseconds longestSave = 10s;
 
-/// Where the project is held while this program checks and replaces it, so that no other run does meanwhile.
-QString saveLockOf(const QString& projectDatabase) {
-    return parentFolder(projectDatabase) + "/." + QFileInfo(projectDatabase).fileName() + ".lock";
-}
-
 /// Takes the lock under which one run at a time checks and replaces the project. A box about it names the project.
 void lockForSaving(FileLock& saving, const QString& projectDatabase, User& user) {
     for (auto waited = 0ms; !saving.tryLock(saveLockOf(projectDatabase), projectDatabase);
@@ -46,6 +41,10 @@ void holdUnlessUnreadable(std::optional<DatabaseHold>& hold, const QString& proj
     }
 }
 } // namespace
+
+QString saveLockOf(const QString& projectDatabase) {
+    return parentFolder(projectDatabase) + "/." + QFileInfo(projectDatabase).fileName() + ".lock";
+}
 
 bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
     requireOurs();

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -89,6 +92,26 @@ TEST_F(LoggedDatabases, ACopyHoldsTheBytesOfItsSourceWithItsSchemaVersion) {
         for (const auto& [begin, end] : {std::pair{24, 28}, {92, 100}})
             content->replace(begin, end - begin, QByteArray(end - begin, '\0'));
     EXPECT_EQ(copy, source);
+}
+
+TEST_F(LoggedDatabases, TheStampOfACopyIsToldOnTheCallersThreadBeforeTheCopyTakesItsPlace) {
+    // The caller keeps the stamp with functions that only its own thread may call.
+    const QString from = folder.filePath("a");
+    const QString to = folder.filePath("b");
+    Connection::create(from, "CREATE TABLE T (L INTEGER)");
+    Connection::create(to, "CREATE TABLE U (M TEXT)");
+    const QByteArray before = readFile(to);
+    Connection source(from);
+    std::optional<std::thread::id> toldOn;
+    DatabaseStamp told;
+    const DatabaseStamp copied = copyDatabase(source, to, [&](const DatabaseStamp& stamp) {
+        toldOn = std::this_thread::get_id();
+        told = stamp;
+        EXPECT_EQ(readFile(to), before);
+    });
+    EXPECT_EQ(toldOn, std::this_thread::get_id());
+    EXPECT_EQ(told.fingerprint, copied.fingerprint);
+    EXPECT_NE(readFile(to), before);
 }
 
 /// What other programs may do to a project while a working copy of it is out.

@@ -129,6 +129,8 @@ TEST_F(Fingerprints, WritesOutOfOrderAreReadBackAsTheyLandInTheFile) {
         {"a gap filled later", {{head, page}, {head + 8192, page}, {head + 4096, other}}},
         {"a gap left", {{head, page}, {head + 8192, page}}},
         {"cut and written anew", {{head, page}, {head + 4096, page}, {head + 2048, {}}, {head + 2048, other}}},
+        {"cut, then written on at the old end",
+         {{head, page}, {head + 4096, page}, {head + 4096, {}}, {head + 8192, other}}},
         {"cut behind the last write", {{head, page}, {head + 4096, {}}, {head + 4096, other}}},
         {"extended behind the last write", {{head, page}, {head + 3 * 4096, {}}}},
         {"cut to nothing", {{head, page}, {0, {}}}},

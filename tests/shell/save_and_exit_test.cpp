@@ -6,12 +6,16 @@
 #include "store/suite.h"
 #include "support/after_turn_from_log.h"
 #include "support/failing_flush.h"
+#include "support/failing_threads.h"
 #include "support/full_disk.h"
 #include "support/write_ahead_log.h"
+#include "workspace/baseline.h"
 #include "workspace/working_copy.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -83,6 +87,38 @@ TEST_F(Saving, ACopyThatTheDiskCouldNotTakeReplacesNothingAndTheBoxSaysWhy) {
     choose("mnuSPEICHERN");
     EXPECT_EQ(user.boxes.size(), 1);
     EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+}
+
+TEST_F(Saving, WhereNoThreadCanBeStartedOnceTheProjectIsReplacedTheSaveIsDoneAndKeepsItsStamp) {
+    startAndChange();
+    const auto inode = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path), &status) == 0 ? status.st_ino : 0;
+    };
+    const ino_t replaced = inode(projectDatabase());
+    {
+        const FailingThreads exhausted([&] { return inode(projectDatabase()) != replaced; });
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(exhausted.failures(), 1);
+    }
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_FALSE(window->BOGEAENDERT);
+    EXPECT_EQ(dump(projectDatabase(), names), "NEW");
+    // Only the state that was saved, and no handle left open on the replaced project.
+    EXPECT_EQ(baselineBeside(workingCopy()).size(), 1U);
+    for (const QString& handle : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System)) {
+        struct stat status {};
+        if (::stat(QFile::encodeName("/proc/self/fd/" + handle), &status) == 0) {
+            EXPECT_NE(status.st_ino, replaced) << handle.toStdString();
+        }
+    }
+
+    // The next save finds the project as this one left it, and asks nothing.
+    db().update("E1", {{"KEN", "NEWER"}}, {});
+    window->BOGEAENDERT = true;
+    choose("mnuSPEICHERN");
+    EXPECT_THAT(user.boxes, IsEmpty());
+    EXPECT_EQ(dump(projectDatabase(), names), "NEWER");
 }
 
 TEST_F(Saving, AProjectThatAnotherProgramHoldsOpenWithAWriteAheadLogStaysAsItIsAndTheBoxSaysThatItIsLocked) {

@@ -2,9 +2,12 @@
 
 #include "platform/files.h"
 #include "store/suite.h"
+#include "workspace/working_copy.h"
 
 #include <QMenu>
 #include <QMenuBar>
+
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -177,6 +180,36 @@ INSTANTIATE_TEST_SUITE_P(
             [](const QString&, const QString& copy) { Connection(copy).execute("ALTER TABLE E1 DROP COLUMN AKT"); },
             true}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(StartUp, TheDraftsThatAKilledRunOfThisAccountLeftGoAtItsNextStartAndThoseOfOthersStay) {
+    addToProject({"W1", "Achse 3", {}});
+    // The account's folder and the project's, as a first run leaves them.
+    ASSERT_TRUE(start());
+    window.reset();
+    const QString account = parentFolder(workingCopy());
+    const QString replaced[]{projectDatabase(), saveLockOf(projectDatabase()), account + "/VELMORA.lock",
+                             account + "/VELMORA.running"};
+    QStringList killed;
+    // Drafts of other accounts, which may be in progress: of another name, and of another account of the same name.
+    QStringList others;
+    for (const QString& file : replaced) {
+        killed << newDraftOf(file);
+        others << QString(killed.back()).replace(".draft-" + frmMAIN::BENUTZER() + '-', ".draft-ANDERE-");
+    }
+    for (const QString& draft : killed + others)
+        replaceFile(draft, "left");
+    if (::geteuid() == 0) {
+        others << newDraftOf(saveLockOf(projectDatabase()));
+        replaceFile(others.back(), "in progress");
+        ASSERT_EQ(::chown(QFile::encodeName(others.back()), 4321, 4321), 0);
+    }
+
+    ASSERT_TRUE(start());
+    for (const QString& draft : killed)
+        EXPECT_FALSE(QFile::exists(draft)) << draft.toStdString();
+    for (const QString& draft : others)
+        EXPECT_TRUE(QFile::exists(draft)) << draft.toStdString();
+}
 
 TEST_F(StartUp, AFreshCopyWhoseMarkedRecordsCannotBeReadGoesAtCancelAndStaysAtOk) {
     Connection(projectDatabase()).execute("ALTER TABLE E1 DROP COLUMN AKT");

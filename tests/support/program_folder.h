@@ -33,6 +33,8 @@ public:
     /// A program that only notes how it was called.
     void addRecorder(const QString& name) const { addScript(name, R"(IFS='|'; echo "${0##*/}|$*" >"${0%/*}/call")"); }
 
+    QString path() const { return folder_.path(); }
+
     /// Waits for a recorder to run, and returns its name and arguments joined by "|".
     QString nextCall() const {
         const QString note = folder_.filePath("call");

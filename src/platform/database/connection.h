@@ -34,7 +34,6 @@ public:
 
 private:
     friend class Statement;
-    class WriteWatch;
     explicit Cursor(const Statement& statement) : statement_(statement) {}
     const Statement& statement_;
 };

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <exception>
 #include <future>
 #include <thread>
 
@@ -118,12 +119,18 @@ QByteArray identityOf(QFile& file) {
 }
 
 /// Closes a file that has been replaced on a second thread: the system frees its space once its last handle is
-/// closed, which takes time in proportion to its size, and nobody needs to wait for that.
+/// closed, which takes time in proportion to its size, and nobody needs to wait for that. Where no thread can be
+/// started, the file is closed here: the project has been replaced all the same.
 void letGo(QFile& file) {
     const int handle = ::dup(file.handle());
     file.close();
-    if (handle >= 0)
+    if (handle < 0)
+        return;
+    try {
         std::thread([handle] { ::close(handle); }).detach();
+    } catch (const std::exception&) {
+        ::close(handle);
+    }
 }
 
 /// Writes the copy page by page and takes its fingerprint on the way, so that the database is never held in memory
@@ -135,22 +142,20 @@ DatabaseStamp writeCopy(Connection& from, const QString& to, const std::function
         // A damaged source replaces nothing. Checking it takes as long as copying it, so both go on at once.
         auto sound = std::async(std::launch::async, [source = from.path()] { Connection{source}; });
         FingerprintInWriting fingerprint;
-        WritingAhead ahead(draft, fingerprint);
-        from.copyInto(draft, &ahead);
+        EarlyWriteBack writeBack(draft, fingerprint);
+        from.copyInto(draft, &writeBack);
         QFile copy(draft);
         if (!copy.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw Failure(Error::FileAccess, draft + " (" + copy.errorString() + ')');
         stamp = {identityOf(copy), fingerprint.of(copy)};
-        // The caller learns the stamp while the disk takes the copy.
-        auto told = std::async(std::launch::async, [&] {
-            if (written)
-                written(stamp);
-        });
         // The system tells of pages that it could not write only once, so this flush decides: the one before the
         // rename may find nothing amiss.
-        const int flushed = ::fsync(copy.handle()) == 0 ? 0 : errno;
+        auto flush = std::async(std::launch::async, [&copy] { return ::fsync(copy.handle()) == 0 ? 0 : errno; });
+        // The caller learns the stamp on its own thread while the disk takes the copy.
+        if (written)
+            written(stamp);
+        const int flushed = flush.get();
         sound.get();
-        told.get();
         if (flushed != 0)
             throw Failure(Error::FileAccess, to + " (" + qt_error_string(flushed) + ')', reasonOfSystemError(flushed));
     });

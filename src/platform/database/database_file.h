@@ -29,8 +29,9 @@ QByteArray toText(const std::vector<DatabaseStamp>& stamps);
 std::vector<DatabaseStamp> stampsFromText(const QByteArray& text);
 
 /// Puts a copy of an open database in place of `to`, as `replaceFile` does, and returns the stamp of what it wrote.
-/// The copy has a rollback journal. `written` learns that stamp before the copy takes the place of `to`, on a second
-/// thread while the copy goes to the disk; only the change time in its identity is not yet that of the copy in place.
+/// The copy has a rollback journal. `written` learns that stamp before the copy takes the place of `to`, on the
+/// caller's thread while the copy goes to the disk; only the change time in its identity is not yet that of the copy
+/// in place.
 DatabaseStamp copyDatabase(Connection& from, const QString& to,
                            const std::function<void(const DatabaseStamp&)>& written = {},
                            AtLink atLink = AtLink::Replace);

@@ -11,8 +11,9 @@
 namespace velmora {
 namespace {
 
-/// Digested last: at least the whole first page, whatever the page size. SQLite writes the first page after the
-/// others, and more than once, and a copy's header is set after SQLite is done with it.
+/// Digested last: at least the whole first page, whatever the page size. SQLite's backup writes the first page once
+/// but out of order, after some of the others (a megabyte or more into a copy of a few), and a copy's header is set
+/// after SQLite is done with it; so the head is read back rather than digested on the way.
 constexpr qint64 headSize = 1 << 16;
 /// Read at once behind the head.
 constexpr qint64 block = 1 << 20;

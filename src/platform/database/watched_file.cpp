@@ -136,14 +136,14 @@ sqlite3_vfs& realOf(sqlite3_vfs* vfs) {
 
 struct WatchedFiles::System : Shim {};
 
-WritingAhead::WritingAhead(const QString& path, WriteWatch& next) : path_(QFile::encodeName(path)), next_(next) {}
+EarlyWriteBack::EarlyWriteBack(const QString& path, WriteWatch& next) : path_(QFile::encodeName(path)), next_(next) {}
 
-WritingAhead::~WritingAhead() {
+EarlyWriteBack::~EarlyWriteBack() {
     if (handle_ >= 0)
         ::close(handle_);
 }
 
-void WritingAhead::written(qint64 offset, const char* bytes, qint64 size) {
+void EarlyWriteBack::written(qint64 offset, const char* bytes, qint64 size) {
     next_.written(offset, bytes, size);
     constexpr qint64 stretch = 1 << 21;
     if ((pending_ += size) < stretch)

@@ -17,14 +17,14 @@ public:
     virtual void truncated(qint64 size) = 0;
 };
 
-/// Has the disk take a file while it is being written, so that the flush at its end finds little left to do, and
-/// tells `next` of each write.
-class WritingAhead : public WriteWatch {
+/// Starts the disk's write-back of a file while it is being written, every few megabytes, so that the flush at its
+/// end finds little left to do, and tells `next` of each write.
+class EarlyWriteBack : public WriteWatch {
 public:
-    WritingAhead(const QString& path, WriteWatch& next);
-    ~WritingAhead() override;
-    WritingAhead(const WritingAhead&) = delete;
-    WritingAhead& operator=(const WritingAhead&) = delete;
+    EarlyWriteBack(const QString& path, WriteWatch& next);
+    ~EarlyWriteBack() override;
+    EarlyWriteBack(const EarlyWriteBack&) = delete;
+    EarlyWriteBack& operator=(const EarlyWriteBack&) = delete;
 
     void written(qint64 offset, const char* bytes, qint64 size) override;
     void truncated(qint64 size) override { next_.truncated(size); }
