@@ -20,6 +20,7 @@
 namespace velmora {
 namespace {
 
+/// The owner of a lock file, as a failure names it.
 constexpr Bilingual ownedBy{"gehört %1", "belongs to %1"};
 
 /// Never blocked by a pipe in its place, never through a link.
@@ -30,8 +31,8 @@ mode_t lockModeOf(const struct stat& folder) {
     return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | (folder.st_mode & (S_IWGRP | S_IWOTH));
 }
 
-/// Gives a lock file that this account has just made to the folder's group, or to `group` where it may, with
-/// `permissions` and the write permission for whom the folder lets write.
+/// Gives a lock file of this account's to the folder's group, or to `group` where it may, with `permissions` and the
+/// write permission for whom the folder lets write.
 void shareLockFile(int handle, const QString& folder, std::optional<gid_t> group = {}, mode_t permissions = 0) {
     struct stat status {};
     if (::stat(QFile::encodeName(folder), &status) != 0)
