@@ -192,10 +192,11 @@ int replaceLockFile(const QByteArray& path, const QString& folder) {
 /// where another run has made or replaced it meanwhile.
 int openLockFile(const QByteArray& path, const QString& folder) {
     const int opened = ::open(path, O_RDWR | lockFlags);
-    if (struct stat status{}; opened >= 0 && ::fstat(opened, &status) == 0)
-        shareOwnLockFile(opened, status, folder);
-    if (opened >= 0)
+    if (opened >= 0) {
+        if (struct stat status{}; ::fstat(opened, &status) == 0)
+            shareOwnLockFile(opened, status, folder);
         return opened;
+    }
     if (errno == ENOENT)
         return makeLockFile(path, folder);
     return errno == EACCES ? replaceLockFile(path, folder) : -1;
