@@ -81,6 +81,14 @@ Bilingual meaning(Reason reason) {
     case Reason::Unreadable:
         return {"Sie kann nicht gelesen werden und wird daher nicht überschrieben.",
                 "It cannot be read, so it is not overwritten."};
+    case Reason::UnsharedLockFile:
+        return {"Dieses Konto darf die Sperrdatei nicht schreiben, und auf diesem Dateisystem kann sie nicht sicher "
+                "ersetzt werden. Sobald ihr Besitzer das nächste Mal mit VELMORA in dieses Projekt speichert, dürfen "
+                "alle sie schreiben, die den Ordner schreiben dürfen. Bis dahin kann er oder der Verwalter ihr das "
+                "Schreibrecht für die Gruppe geben.",
+                "This account may not write the lock file, and on this file system it cannot be replaced safely. As "
+                "soon as its owner next saves into this project with VELMORA, all who may write the folder may write "
+                "it. Until then the owner or the administrator can give the group write permission for it."};
     case Reason::None:
         break;
     }

@@ -18,8 +18,9 @@ namespace {
 TEST_F(SharedFolder, ALockFileThatTheAccountMayNotWriteGivesWayToOneOfItsOwnWhileNobodyHoldsIt) {
     ASSERT_NO_FATAL_FAILURE(share(false, 0660));
     const QString lock = folder() + "/.VELMORA.mdb.lock";
-    // As an earlier version left it: only its maker may write it.
+    // As an earlier version left it: only its maker may write it, an account that the lock's holder below is not.
     replaceFile(lock, {});
+    ASSERT_EQ(::chown(QFile::encodeName(lock), reader, reader), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(lock), 0644), 0);
     const struct stat left = statusOf(lock);
     const auto takenBy = [&](const Account& account) {
@@ -90,6 +91,8 @@ TEST_F(SharedFolder, RunsThatMayNotWriteALockFileThatIsHeldNeverReplaceIt) {
     const QString lock = folder() + "/.VELMORA.mdb.lock";
     const QString start = folder() + "/start";
     replaceFile(lock, {});
+    // Of an account that neither the runs nor the holder are.
+    ASSERT_EQ(::chown(QFile::encodeName(lock), reader, reader), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(lock), 0644), 0);
     const struct stat left = statusOf(lock);
     FileLock held;

@@ -1,0 +1,86 @@
+// Takes the place of the system's rename and renameat2 for the whole test program, and runs a `BeforeRename`'s
+// action before the rename that it waits for.
+
+#include "support/before_rename.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+struct Waiting {
+    std::mutex mutex;
+    QByteArray path; ///< empty while no `BeforeRename` waits
+    std::function<int()> action;
+    bool happened = false;
+};
+
+Waiting& waiting() {
+    static Waiting state;
+    return state;
+}
+
+} // namespace
+
+BeforeRename::BeforeRename(const QByteArray& path, std::function<int()> action) {
+    const std::lock_guard lock(waiting().mutex);
+    waiting().path = path;
+    waiting().action = std::move(action);
+    waiting().happened = false;
+}
+
+BeforeRename::~BeforeRename() {
+    const std::lock_guard lock(waiting().mutex);
+    waiting().path.clear();
+    waiting().action = {};
+}
+
+bool BeforeRename::happened() const {
+    const std::lock_guard lock(waiting().mutex);
+    return waiting().happened;
+}
+
+/// Runs the action once, where the rename moves a file to or from its path, and returns what it returns; 0 for every
+/// other rename, the action's own too.
+int beforeRenaming(const char* from, const char* to) {
+    std::function<int()> action;
+    {
+        const std::lock_guard lock(waiting().mutex);
+        Waiting& state = waiting();
+        if (state.path.isEmpty() || state.happened || (state.path != from && state.path != to))
+            return 0;
+        state.happened = true;
+        action = std::move(state.action);
+    }
+    return action();
+}
+
+} // namespace velmora
+
+extern "C" {
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    static auto* const real =
+        reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(::dlsym(RTLD_NEXT, "renameat2"));
+    if (const int error = velmora::beforeRenaming(from, to); error != 0) {
+        errno = error;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+int rename(const char* from, const char* to) noexcept {
+    static auto* const real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    if (const int error = velmora::beforeRenaming(from, to); error != 0) {
+        errno = error;
+        return -1;
+    }
+    return real(from, to);
+}
+
+} // extern "C"
