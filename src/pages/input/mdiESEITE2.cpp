@@ -54,7 +54,7 @@ constexpr std::array<PressureTable<Side>, 2> waterTables{{
 
 constexpr int anchorPicture = 127;
 
-/// The calculation reads a blank number of a row it takes as 0, so the signed page shows that 0.
+/// A blank number of a row that the calculation reads counts there as 0, so the signed page shows that 0.
 void showZeroForBlank(Value& cell) {
     if (cell.isEmpty())
         cell = 0;
