@@ -39,6 +39,17 @@ may_use_sudo() {
     return 1
 }
 
+# The commands that install packages, as this script runs them: the package lists are fetched first, since a machine
+# whose lists are stale is offered versions that the archive no longer holds.
+update_command=(apt-get update -qq)
+install_command=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends)
+
+# Says why this account cannot install PACKAGES…, and asks for the commands to be run as root as they stand.
+# ask_for_root REASON PACKAGES…
+ask_for_root() {
+    echo "$1 Please run as root: ${update_command[*]} && ${install_command[*]} ${*:2}" >&2
+}
+
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -50,19 +61,18 @@ install_missing() {
     if ((EUID == 0)); then
         echo "Installing: ${missing[*]}"
     elif ! command -v sudo >/dev/null; then
-        echo "There is no sudo here. Please run as root: apt-get install ${missing[*]}" >&2
+        ask_for_root "There is no sudo here." "${missing[@]}"
         return 1
     elif ! may_use_sudo; then
-        echo "This account may not use sudo. Please run as root: apt-get install ${missing[*]}" >&2
+        ask_for_root "This account may not use sudo." "${missing[@]}"
         return 1
     else
         echo "Installing through sudo: ${missing[*]}"
         as_root=(sudo)
     fi
-    if ! "${as_root[@]}" apt-get update -qq ||
-        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    if ! "${as_root[@]}" "${update_command[@]}" || ! "${as_root[@]}" "${install_command[@]}" "${missing[@]}"; then
         # sudo's own error, of a user who may not use it for one, does not say what to do instead.
-        ((EUID == 0)) || echo "Could not install through sudo. Please run as root: apt-get install ${missing[*]}" >&2
+        ((EUID == 0)) || ask_for_root "Could not install through sudo." "${missing[@]}"
         return 1
     fi
 }

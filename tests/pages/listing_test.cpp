@@ -90,6 +90,23 @@ TEST(InputTables, IrregularRowsShowNoInventedValues) {
     EXPECT_THAT(test.user.boxes, IsEmpty());
 }
 
+TEST(InputTables, ABlankTheCalculationTakesAsZeroPrintsAsZero) {
+    TestDocument test;
+    test.add(smallRecord(Method::Pile));
+    test.db.execute("UPDATE E4 SET DEANK=NULL WHERE ANKNR=0");
+    test.db.execute("UPDATE E4 SET ANKZ=NULL, ANKL=NULL WHERE ANKNR=1");
+    test.db.execute("UPDATE E6 SET WH=NULL, WV=NULL WHERE I1=1");
+    // The depth of a point is read from its row below, and the row above leaves it blank.
+    test.db.execute("UPDATE E5 SET ZE=NULL, EH=NULL WHERE K=10 AND I1=1 AND OUE=0");
+    test.db.execute("UPDATE E5 SET ZE=NULL, EV=NULL WHERE K=10 AND I1=0 AND OUE=1");
+    test.print({2});
+    EXPECT_THAT(pdfLines(test.pdf(), 1, anchors).mid(3), ElementsAre("0 1,50 55,3 0,0", "1 0,00 0,0 -7,5"));
+    EXPECT_THAT(pdfLines(test.pdf(), 1, leftWater).mid(3), ElementsAre("0 2,00 0,00 0,00", "1 12,00 0,00 0,00"));
+    EXPECT_THAT(pdfLines(test.pdf(), 1, leftActive).mid(3),
+                ElementsAre("0 0,00 o 0,00 0,00", "0 0,00 u -1,50 0,00", "1 o 0,00 7,00", "1 4,50 u -18,00 6,00"));
+    EXPECT_THAT(test.user.boxes, IsEmpty());
+}
+
 TEST(InputTables, ALongTableScrollsAloneAndPrintsTheRowsInView) {
     TestDocument test;
     ExampleRecord record = smallRecord(Method::Wall);

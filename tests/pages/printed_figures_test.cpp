@@ -83,6 +83,14 @@ TEST_F(PrintedFigures, SettingsAndLegendOfTheInput) {
                                              "Erd- und Wasserdrücke 45,5 kN/m"));
 }
 
+TEST_F(PrintedFigures, ABlankSettingTheCalculationTakesAsZeroPrintsAsZero) {
+    store();
+    db.execute("UPDATE E7 SET DELH2=NULL, HD=NULL, DE=NULL, ETAG=NULL");
+    printPage(1);
+    EXPECT_THAT(linesIn(settingsTable),
+                IsSupersetOf({"Δh [m] 0,30", "Δh2 [m] 0,00", "hD [m] 0,00", "δ [°] 0,00", "ηg,erf [1] 0,00"}));
+}
+
 TEST_F(PrintedFigures, ResultIsThatOfTheLastPassOfTheLastDepth) {
     store();
     printPage(3);

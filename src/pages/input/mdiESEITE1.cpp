@@ -15,19 +15,25 @@ constexpr std::array legend{
     LegendEntry{pens::water, {47, 7}, "w"},
 };
 
+/// A stored setting as the calculation takes it, which reads a blank one as 0.
+Value calculatedSetting(const PictureCall& call, const char* column) {
+    const Value stored = call.stored("E7", column).orEmpty();
+    return stored.isEmpty() ? Value(0) : stored;
+}
+
 Summary settingsSummary(const PictureCall& call, const CalculationSettings& settings) {
     return {.header = "Berechnungsvorgaben",
             .rows{
                 {"Längenangaben", ""},
                 {"h{t,1} [m]", settings.H0},
                 {"h{t,1}2 [m]", settings.H2},
-                {"{g,1}Dh [m]", call.stored("E7", "DELH")},
-                {"{g,1}Dh{t,1}2 [m]", call.stored("E7", "DELH2")},
-                {"h{t,1}D [m]", call.stored("E7", "HD")},
+                {"{g,1}Dh [m]", calculatedSetting(call, "DELH")},
+                {"{g,1}Dh{t,1}2 [m]", calculatedSetting(call, "DELH2")},
+                {"h{t,1}D [m]", calculatedSetting(call, "HD")},
                 {"", ""},
                 {"Bemessungskriterien", ""},
-                {"{g,1}d{t,1} [°]", call.stored("E7", "DE")},
-                {"{g,1}h{t,5}g,erf [1]", call.stored("E7", "ETAG")},
+                {"{g,1}d{t,1} [°]", calculatedSetting(call, "DE")},
+                {"{g,1}h{t,5}g,erf [1]", calculatedSetting(call, "ETAG")},
                 {"(e/B){t,3}zul [1]", settings.ZULEB},
                 {"", ""},
                 {"Formbeiwerte", ""},

@@ -54,27 +54,44 @@ constexpr std::array<PressureTable<Side>, 2> waterTables{{
 
 constexpr int anchorPicture = 127;
 
-/// Two rows for each point: the pressure above it ("o") and below it ("u").
+/// A blank number of a row that the calculation reads counts there as 0, so the signed page shows that 0.
+void showZeroForBlank(Value& cell) {
+    if (cell.isEmpty())
+        cell = 0;
+}
+
+/// Two rows for each point: the pressure above it ("o") and below it ("u"). The calculation reads the point's depth
+/// from the row below and passes over rows of a negative number or of neither side.
 TABELLENMATRIX earthRows(Connection& connection, RecordId id, Distribution key) {
-    constexpr int aboveOrBelow = 2;
+    constexpr int depth = 1, aboveOrBelow = 2, horizontal = 3, vertical = 4;
     TABELLENMATRIX body = readListing(connection, "E5", earthColumns, {{"ID", id}, {"K", key}}, {"I1", "OUE"});
     for (int row = 0; row < body.rows(); ++row) {
         Value& cell = body(aboveOrBelow, row);
-        if (cell.isNumber() && (cell.toInt32() == 0 || cell.toInt32() == 1))
-            cell = cell.toInt32() == 0 ? "o" : "u";
+        if (!cell.isNumber() || (cell.toInt32() != 0 && cell.toInt32() != 1))
+            continue;
+        const bool below = cell.toInt32() == 1;
+        cell = below ? "u" : "o";
+        if (!body(0, row).isNumber() || body(0, row).toDouble() < 0)
+            continue;
+        if (below)
+            showZeroForBlank(body(depth, row));
+        showZeroForBlank(body(horizontal, row));
+        showZeroForBlank(body(vertical, row));
     }
     return body;
 }
 
-/// Row i is the stored row whose first column holds i, or stays empty.
+/// Row i is the stored row whose first column holds i, or stays empty where none is stored.
 TABELLENMATRIX numberedRows(Connection& connection, const QString& table, ListingColumns columns, const Fields& where) {
     const TABELLENMATRIX stored = readListing(connection, table, columns, where, {columns.front().source});
     TABELLENMATRIX body(stored.columns(), stored.rows());
     for (int row = 0; row < stored.rows(); ++row) {
         const int number = stored(0, row).isNumber() ? stored(0, row).toInt32() : -1;
         if (number >= 0 && number < body.rows() && body(0, number).isEmpty())
-            for (int column = 0; column < body.columns(); ++column)
+            for (int column = 0; column < body.columns(); ++column) {
                 body(column, number) = stored(column, row);
+                showZeroForBlank(body(column, number));
+            }
     }
     return body;
 }
