@@ -15,9 +15,6 @@ struct ValueLimits {
     const char* title; ///< names the value in the box that refuses it, in both languages
     float lowest;
     float highest;
-
-    /// The calculation takes a blank value for 0, so it is a value only where 0 is.
-    bool mayBeBlank() const { return lowest <= 0 && 0 <= highest; }
 };
 
 /// The numbers of tables `E2`, `E3` and `E7` that the user enters, in the order of the input form's fields. The
