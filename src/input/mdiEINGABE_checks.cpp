@@ -3,6 +3,7 @@
 #include "input/mdiEINGABE.h"
 
 #include "platform/numbers.h"
+#include "store/value_limits.h"
 
 namespace velmora {
 
@@ -31,13 +32,11 @@ bool mdiEINGABE::PRUEFEN(const QString& text, const ValueRule& rule, const QStri
 }
 
 bool mdiEINGABE::acceptNumber(NumberBox& field) {
-    constexpr double highestPivot = 0.9; // as a share of the embedment depth
-
     // A field that the user has emptied stands for 0 in the calculation; one that is still blank, because nothing
     // has been entered yet, may be passed on the way to another.
     ValueRule rule{.min = field.limits.lowest, .max = field.limits.highest, .blankIsZero = field.isModified()};
     if (&field == &sheet_.txtH2)
-        rule.max = toSingle(highestPivot * parseTypedNumber(sheet_.txtH0.text()).value_or(0));
+        rule.max = highestPivotHeight(parseTypedNumber(sheet_.txtH0.text()).value_or(0));
     if (!PRUEFEN(field.text(), rule, field.limits.title))
         return false;
     if (field.isModified()) {

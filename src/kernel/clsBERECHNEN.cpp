@@ -15,10 +15,10 @@ bool clsBERECHNEN::BERECHNUNG() {
     Guard(run_.user, "Auswerten/Neuberechnen", prefix::fehlerTight).step([&] {
         PGB.setValue(5);
         const RecordId id = markedRecord(run_.cnnX).value_or(0);
-        // Stored by an older version or another program: the input form refuses such a blank, as a value beyond the
-        // limits, in the same words.
-        if (const std::optional<ValueLimits> missing = firstMissingValue(run_.cnnX, id))
-            throw Refusal({.title = missing->title, .text = outOfRange(*missing, run_.SPRACHE), .icon = Icon::None});
+        // An older version or another program may have stored what the input form refuses: the same words refuse
+        // it here, before any pass.
+        if (const std::optional<ValueLimits> beyond = firstValueBeyondLimits(run_.cnnX, id))
+            throw Refusal({.title = beyond->title, .text = outOfRange(*beyond, run_.SPRACHE), .icon = Icon::None});
         RecordInput input = readRecordInput(run_.cnnX, id);
         PGB.setValue(10);
         completeDistributions(input);

@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/numbers.h"
+#include "store/record.h"
 
 #include <algorithm>
 #include <cstring>
@@ -66,15 +67,41 @@ QString outOfRange(const ValueLimits& limits, Language language) {
     return outOfRange(limits.lowest, limits.highest, language);
 }
 
-std::optional<ValueLimits> firstMissingValue(Connection& connection, RecordId id) {
-    for (const ValueLimits& needed : limits) {
-        if (needed.mayBeBlank())
+float highestPivotHeight(double H0) {
+    constexpr double highestShare = 0.9; // of the first embedment depth
+    return toSingle(highestShare * H0);
+}
+
+std::optional<ValueLimits> firstValueBeyondLimits(Connection& connection, RecordId id) {
+    // A search of the pivot starts from the toe and leaves the given H2 aside, which the form does not check again
+    // when H0 changes.
+    const std::vector<Row> iteration =
+        connection.query("SELECT [KRIT] FROM [E7] WHERE [ID]=? ORDER BY rowid LIMIT 1", {id});
+    std::int16_t KRIT = 0;
+    if (!iteration.empty())
+        succeeds([&] { KRIT = iteration[0][0].orEmpty().toInt16(); });
+    const bool pivotGiven = KRIT <= static_cast<std::int16_t>(Iteration::None);
+    float H0 = 0;
+    for (ValueLimits checked : limits) {
+        const bool isH2 = std::strcmp(checked.column, "H2") == 0;
+        if (isH2 && !pivotGiven)
             continue;
+        // As an expression, the number comes as it is stored, not yet in the column's precision, which it may exceed.
         const std::vector<Row> rows = connection.query(
-            QString("SELECT [%1] FROM [%2] WHERE [ID]=? ORDER BY rowid LIMIT 1").arg(needed.column, needed.table),
+            QString("SELECT +[%1] FROM [%2] WHERE [ID]=? ORDER BY rowid LIMIT 1").arg(checked.column, checked.table),
             {id});
-        if (rows.empty() || isBlank(rows[0][0]))
-            return needed;
+        // The calculation reads a blank and a missing row as 0. A text that is no number is the reader's to refuse.
+        double stored = 0;
+        if (!rows.empty() && !isBlank(rows[0][0]) && !succeeds([&] { stored = rows[0][0].toDouble(); }))
+            continue;
+        const bool isH0 = std::strcmp(checked.column, "H0") == 0;
+        if (isH2)
+            checked.highest = highestPivotHeight(H0);
+        float number = 0;
+        if (!succeeds([&] { number = toSingle(stored); }) || number < checked.lowest || number > checked.highest)
+            return checked;
+        if (isH0)
+            H0 = number;
     }
     return std::nullopt;
 }

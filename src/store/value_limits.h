@@ -15,9 +15,6 @@ struct ValueLimits {
     const char* title; ///< names the value in the box that refuses it, in both languages
     float lowest;
     float highest;
-
-    /// The calculation takes a blank value for 0, so it is a value only where 0 is.
-    bool mayBeBlank() const { return lowest <= 0 && 0 <= highest; }
 };
 
 /// The numbers of tables `E2`, `E3` and `E7` that the user enters, in the order of the input form's fields. The
@@ -30,7 +27,11 @@ const ValueLimits& limitsOf(const char* column);
 QString outOfRange(float min, float max, Language language);
 QString outOfRange(const ValueLimits& limits, Language language);
 
-/// The first number of a record that is blank, or that has no row, though it may not be blank.
-std::optional<ValueLimits> firstMissingValue(Connection& connection, RecordId id);
+/// The upper limit of the pivot height `H2` for the first embedment depth `H0`.
+float highestPivotHeight(double H0);
+
+/// The first number of a record that lies outside its limits, with the limits that it breaks. A blank number, and
+/// one without a row, counts as the 0 that the calculation takes for it.
+std::optional<ValueLimits> firstValueBeyondLimits(Connection& connection, RecordId id);
 
 } // namespace velmora

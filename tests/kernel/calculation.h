@@ -16,10 +16,13 @@ inline PressureLine uniform(float top, float bottom, Pressure pressure) {
     return {{top, pressure, pressure}, {bottom, pressure, pressure}};
 }
 
-/// A weightless wall, 6 m deep with the pivot at 4 m, in 10 m of ground with gradients of 3 (active) and 10 (passive).
+/// The weight of the wall of `levelGround`, A·γ, in kN/m: the least that its limits allow.
+inline constexpr double ownWeight = 0.1 * 5;
+
+/// A light wall, 6 m deep with the pivot at 4 m, in 10 m of ground with gradients of 3 (active) and 10 (passive).
 inline RecordInput levelGround() {
     return {
-        .body = {.B = 1, .L = 1, .A = 1},
+        .body = {.B = 1, .L = 1, .A = 0.1f, .GA = 5},
         .loads = {.V = 100, .H = 50},
         .earth = {triangle(0, 10, -3), triangle(0, 10, -10), triangle(0, 10, 3), triangle(0, 10, 10)},
         .settings = {.DE = 45,

@@ -61,7 +61,7 @@ TEST(ClosedForms, AnchoredWallWithFreeEarthSupport) {
     Calculation wall(input);
     const double downward = anchor * std::sqrt(3);
     EXPECT_NEAR(wall.toe("Q"), 0, 0.01);
-    EXPECT_NEAR(wall.toe("V"), downward, 0.01);
+    EXPECT_NEAR(wall.toe("V"), downward + ownWeight * 6, 0.01);
     EXPECT_NEAR(wall.toe("M"), downward * 0.2, 0.1) << "only the anchor's pull down the face is left";
 }
 

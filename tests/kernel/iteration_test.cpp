@@ -7,10 +7,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A passive pressure of 20 on both sides and no other, under V = 100 and H = 50. At the toe
-///     Q = 50 - 20·h + 40·h2,  M = 50·h - 10·h² + 20·h2²,  η = 100/Q.
-/// Up to h = 2.5 the pivot stays at the toe. With Q = 0 below that, e = M/100 is:
+///     Q = 50 - 20·h + 40·h2,  M = 50·h - 10·h² + 20·h2²,  N = 100 + 0.5·h,  η = N/Q.
+/// Up to h = 2.5 the pivot stays at the toe. With Q = 0 below that, e = M/N is:
 ///     h  1     1.5   2     2.5   3     3.5   4     4.5   5
-///     e  0.40  0.53  0.60  0.63  0.61  0.58  0.51  0.43  0.31
+///     e  0.40  0.53  0.59  0.62  0.60  0.57  0.50  0.42  0.30
 RecordInput uniformResistance(Iteration KRIT, float firstDepth) {
     RecordInput input = levelGround();
     input.earth = {uniform(0, 5, {}), uniform(0, 5, {-20}), uniform(0, 5, {}), uniform(0, 5, {20})};
@@ -26,11 +26,9 @@ const QString passes = "SELECT I1,I2,H,H2,QH FROM A6 ORDER BY I1,I2";
 const QString offer = " Soll das letzte Rechenergebnis ausgegeben werden?";
 
 TEST(Iteration, WithoutIterationThereIsOnePassAndNoQuestion) {
-    RecordInput input = uniformResistance(Iteration::None, 4);
-    input.loads.V = -100;
-    Calculation single(input);
+    Calculation single(uniformResistance(Iteration::None, 4));
     EXPECT_EQ(single.dump(passes), "0|0|4|2|50");
-    EXPECT_EQ(single.dump("SELECT QV,ETAG FROM A6"), "-100|-2");
+    EXPECT_EQ(single.dump("SELECT QV,ETAG FROM A6"), "102|2.04");
     EXPECT_EQ(single.dump("SELECT HH,H2 FROM A1 WHERE BONEU"), "4|2");
     EXPECT_THAT(single.user.boxes, IsEmpty());
     EXPECT_TRUE(std::ranges::is_sorted(single.progress.values));
@@ -40,7 +38,7 @@ TEST(Iteration, WithoutIterationThereIsOnePassAndNoQuestion) {
 TEST(Iteration, PivotRisesUntilTheShearChangesSignAndIsThenInterpolated) {
     Calculation pivot(uniformResistance(Iteration::Pivot, 4));
     EXPECT_EQ(pivot.dump(passes), "0|0|4|0|-30;0|1|4|0.5|-10;0|2|4|1|10;0|3|4|0.75|0");
-    EXPECT_EQ(pivot.dump("SELECT ETAG FROM A6 WHERE I2>0 ORDER BY I2"), "-10;10;999");
+    EXPECT_EQ(pivot.dump("SELECT ETAG FROM A6 WHERE I2>0 ORDER BY I2"), "-10.2;10.2;999");
     EXPECT_EQ(pivot.pivotHeight(), 0.75);
 }
 
@@ -53,8 +51,8 @@ TEST(Iteration, DepthGrowsUntilTheChosenCriteriaHold) {
     } cases[]{
         {Iteration::DepthAndPivot, HorizontalOnly, 1.5f, 99, 1.5f},
         {Iteration::DepthAndPivot, Sliding, 1, 4, 1.5f},
-        {Iteration::DepthAndPivot, Sliding, 1, 5, 2},   // equal is not enough with the pivot at the toe
-        {Iteration::DepthAndPivot, Sliding, 3, 999, 3}, // but it is after the pivot search
+        {Iteration::DepthAndPivot, Sliding, 1, 5.0375f, 2}, // equal is not enough with the pivot at the toe
+        {Iteration::DepthAndPivot, Sliding, 3, 999, 3},     // but it is after the pivot search
         {Iteration::DepthAndPivot, Eccentricity, 1, 99, 1},
         {Iteration::DepthAndPivot, Eccentricity, 2, 0, 4.5f},
         {Iteration::DepthAndPivot, Both, 1, 4, 4.5f},
@@ -86,8 +84,10 @@ TEST(Iteration, APivotInTheTopTenthMeansTheNextDepthWithoutAPass) {
 }
 
 TEST(Iteration, BothQuestionsOfferThePassJustMade) {
+    // The ground drags the face up harder than the wall weighs.
     RecordInput lifted = uniformResistance(Iteration::Pivot, 4);
-    lifted.loads.V = -1;
+    lifted.loads.V = 0;
+    lifted.earth.leftPassive = uniform(0, 5, {-20, -1});
     RecordInput tooShallow = uniformResistance(Iteration::DepthAndPivot, 4);
     tooShallow.settings.KREG = Criterion::Eccentricity;
     RecordInput fixedDepth = tooShallow;
@@ -125,24 +125,23 @@ TEST(Iteration, InputThatCannotBeCalculatedEndsWithOneMessage) {
          "m folgt z = 4,5 m."},
         {[](auto& in) { in.water.right = uniform(2, 1, {}); },
          "Auswerten: Die Wasserdruckverteilung auf der rechten Seite ist nicht"},
-        {[](auto& in) { in.settings.DEZMAX = 0; }, "Auswerten: Die maximale Streifenhöhe muss"},
-        {[](auto& in) { in.settings.DEZMAX = 1e-20f; }, "Auswerten: Die maximale Streifenhöhe ist zu klein"},
+        {[](auto& in) {
+             in.settings.DEZMAX = 0.001f;
+             in.settings.H0 = 35;
+             for (const Distribution key : distributions)
+                 in.earth[key].back().depth = 40;
+         },
+         "Auswerten: Die maximale Streifenhöhe ist zu klein"},
         {[](auto& in) { in.settings.DELH2 = 0; }, "Auswerten: Die Variation bei der Ermittlung des Drehpunktes"},
         {[](auto& in) { in.settings.DELH = 1e-9f; }, "Auswerten: Die Variation bei der Ermittlung der Gründungstiefe"},
         {[](auto& in) { in.settings.DELH2 = 1e-6f, in.settings.DEZMAX = 10; },
          "Auswerten: Die Iteration ist nach 32767 Schritten"},
         {[](auto& in) { in.loads.H = -100, in.settings.KRIT = Iteration::Pivot; },
          "Auswerten: Der Drehpunkt liegt über"},
-        {[](auto& in) { in.settings.H2 = -1, in.settings.KRIT = Iteration::None; },
-         "Auswerten: Der Drehpunkt liegt unter"},
-        {[](auto& in) { in.body.B = 0; }, "Auswerten/Neuberechnen: QX-Fehler:11\n"},
-        {[](auto& in) { in.body.L = 0, in.body.EBERP = PressureRule::Spatial; },
-         "Auswerten/Neuberechnen: QX-Fehler:11\n"},
         {[](auto& in) {
              in.anchors.assign(2, {1, 3e38f});
          },
          "EWST: QX-Fehler:6\n"},
-        {[](auto& in) { in.loads.H = 3e38f; }, "PMQ: QX-Fehler:6\n"},
     };
     for (const auto& [change, message] : cases) {
         SCOPED_TRACE(message);

@@ -119,6 +119,42 @@ TEST_F(Evaluate, AFailedCalculationShowsNothingAndNothingElseStartsMeanwhile) {
     EXPECT_EQ(offered(), "EN");
 }
 
+TEST_F(Evaluate, ANumberThatAnotherToolStoredOutsideItsLimitsIsRefusedAndNothingIsCalculated) {
+    const char* const range = "Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: ";
+    const std::tuple<const char*, const char*, QString> cases[]{
+        {"UPDATE E2 SET B=-1", "Pfahlbreite", range + QString("0,1, Maximum: 15")},
+        {"UPDATE E2 SET B=0", "Pfahlbreite", range + QString("0,1, Maximum: 15")},
+        {"UPDATE E2 SET L=0", "Pfahllänge", range + QString("0,1, Maximum: 15")},
+        {"UPDATE E2 SET A=0", "Pfahlquerschnitt", range + QString("0,1, Maximum: 200")},
+        {"UPDATE E2 SET GA=-20", "Wichte des Bodens", range + QString("5, Maximum: 30")},
+        {"UPDATE E7 SET DEZMAX=1e-30, H0=1e-30, DELH=1e-30", "Maximale Streifenhöhe",
+         range + QString("0,001, Maximum: 10")},
+    };
+    for (const auto& [change, title, text] : cases) {
+        SCOPED_TRACE(change);
+        addToProject(examplePile());
+        Connection(projectDatabase()).execute(change);
+        start();
+        choose("mnuNEUBERECHNEN");
+
+        ASSERT_EQ(user.boxes.size(), 1U) << testing::PrintToString(user.messages());
+        EXPECT_EQ(user.boxes[0].title, title);
+        EXPECT_EQ(user.boxes[0].text, text);
+        EXPECT_EQ(dump("SELECT count(*) FROM A4") + dump("SELECT count(*) FROM A1 WHERE HH IS NOT NULL"), "00");
+        EXPECT_THAT(visiblePanels(), IsEmpty());
+        expectIdle();
+        choose("mnuBEENDEN");
+        ASSERT_TRUE(ended);
+        user.boxes.clear();
+    }
+
+    const ScopedLocale english("en_US");
+    start();
+    choose("mnuNEUBERECHNEN");
+    EXPECT_THAT(user.messages(), ElementsAre("Maximale Streifenhöhe: Numeric value out of preset limits:\n"
+                                             "Minimum: 0.001, Maximum: 10"));
+}
+
 TEST_F(Evaluate, CancelInAFailureBoxLeavesTheWindowUsable) {
     addToProject(examplePile());
     start();

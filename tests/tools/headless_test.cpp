@@ -14,8 +14,15 @@ struct Outcome {
     QString output;
 };
 
-Outcome headless(const QStringList& arguments) {
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << "exit " << outcome.exitCode << ", output \"" << outcome.output.toStdString() << '"';
+}
+
+Outcome headless(const QStringList& arguments, const QString& locale = "de_DE.UTF-8") {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", locale);
+    process.setProcessEnvironment(environment);
     process.start(HEADLESS_PROGRAM, arguments);
     process.waitForFinished(-1);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput()};
@@ -42,8 +49,60 @@ TEST(Headless, CalculatesInPlaceAndTellsTheOutcomeByItsExitCode) {
     test.db.update("E7", {{"DEZMAX", 0}}, {});
     const QByteArray calculated = contentOf(file);
     EXPECT_THAT(headless({"calculate", file}),
-                testing::FieldsAre(1, "Auswerten: Die maximale Streifenhöhe muss größer als 0 sein.\n"));
+                testing::FieldsAre(1, "Maximale Streifenhöhe: Zahlenwert außerhalb der vorgegeben Schranken:\n"
+                                      "Minimum: 0,001, Maximum: 10\n"));
     EXPECT_TRUE(contentOf(file) == calculated) << "a failed calculation keeps the former results";
+}
+
+TEST(Headless, RefusesANumberThatAnotherToolHasStoredOutsideItsLimitsAndKeepsTheFormerResults) {
+    const auto refusal = [](const char* title, const char* range) {
+        return QString(title) + ": Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: " + range + "\n";
+    };
+    const std::pair<const char*, QString> cases[]{
+        {"UPDATE E2 SET B=-1", refusal("Pfahlbreite", "0,1, Maximum: 15")},
+        {"UPDATE E2 SET B=0", refusal("Pfahlbreite", "0,1, Maximum: 15")},
+        {"UPDATE E2 SET L=0", refusal("Pfahllänge", "0,1, Maximum: 15")},
+        {"UPDATE E2 SET A=0", refusal("Pfahlquerschnitt", "0,1, Maximum: 200")},
+        {"UPDATE E2 SET GA=-20", refusal("Wichte des Bodens", "5, Maximum: 30")},
+        {"UPDATE E7 SET DEZMAX=1e-30, H0=1e-30, DELH=1e-30", refusal("Maximale Streifenhöhe", "0,001, Maximum: 10")},
+        // As the fuzzer found it; the first number beyond its limits in the order of the form is named.
+        {"UPDATE E2 SET B=1, L=1, A=-0.25, GA=1e-38; UPDATE E7 SET DEZMAX=1e-30, H0=1e-30, DELH=1e-30",
+         refusal("Pfahlquerschnitt", "0,1, Maximum: 200")},
+    };
+    for (const auto& [change, output] : cases) {
+        SCOPED_TRACE(change);
+        TestRun test;
+        const QString file = test.db.path();
+        addRecord(test.db, "P", "", examplePile().input);
+        ASSERT_EQ(headless({"calculate", file}).exitCode, 0);
+        const QString results = test.dump("SELECT HH, H2 FROM A1") + test.dump("SELECT count(*) FROM A4");
+        for (const QString& statement : QString(change).split(';'))
+            test.db.execute(statement);
+
+        EXPECT_THAT(headless({"calculate", file}), testing::FieldsAre(1, output));
+        EXPECT_EQ(test.dump("SELECT HH, H2 FROM A1") + test.dump("SELECT count(*) FROM A4"), results);
+    }
+
+    TestRun test;
+    addRecord(test.db, "P", "", examplePile().input);
+    test.db.execute("UPDATE E2 SET B=-1");
+    EXPECT_THAT(headless({"calculate", test.db.path()}, "en_US.UTF-8"),
+                testing::FieldsAre(1, "Pfahlbreite: Numeric value out of preset limits:\nMinimum: 0.1, Maximum: 15\n"));
+}
+
+TEST(Headless, CalculatesNumbersAtTheirLimits) {
+    // Nothing is iterated, so the depth is the first one, H0 = 3 m, whatever the other numbers.
+    for (const char* change :
+         {"UPDATE E2 SET B=0.1", "UPDATE E2 SET B=15, L=15", "UPDATE E2 SET L=0.1, A=0.1", "UPDATE E2 SET A=200",
+          "UPDATE E2 SET GA=5", "UPDATE E2 SET GA=30", "UPDATE E7 SET DEZMAX=0.001", "UPDATE E7 SET H2=2.7"}) {
+        SCOPED_TRACE(change);
+        TestRun test;
+        addRecord(test.db, "P", "", examplePile().input);
+        test.db.execute("UPDATE E7 SET KRIT=0");
+        test.db.execute(change);
+        EXPECT_THAT(headless({"calculate", test.db.path()}), testing::FieldsAre(0, ""));
+        EXPECT_EQ(test.dump("SELECT HH FROM A1 WHERE BONEU"), "3");
+    }
 }
 
 TEST(Headless, PrintsTheFivePagesOfACalculatedRecord) {
