@@ -48,10 +48,12 @@ public:
     /// this project comes back. True when an interrupted run has left a copy of this project.
     bool chooseProject(const QString& projectDatabase);
     /// What the last `chooseProject` has set aside: the folder of the project that it belongs to, empty where that is
-    /// not known, and where it lies now.
+    /// not known, where it lies now, and the folder where that project lies now and is offered it, empty where that
+    /// is not found beside the folder where it lay.
     struct SetAside {
         QString project;
         QString where;
+        QString offeredAt;
     };
     const std::optional<SetAside>& setAside() const { return setAside_; }
     /// Whether the project holds just what the leftover holds, in a state that the leftover's stamp does not know,
