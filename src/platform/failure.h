@@ -43,6 +43,8 @@ enum class Reason {
     SavedByAnotherRun,
     NotAFile,
     OtherAccount,
+    DraftReplaced,
+    DraftLinked,
     Database,
     Unreadable
 };
