@@ -414,5 +414,32 @@ TEST_F(SharedProject, AnAccountOutsideTheProjectsGroupIsAskedBeforeItLocksTheGro
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
 }
 
+TEST_F(SharedProject, InAFolderThatGivesNewFilesTheProjectsGroupAnAccountOutsideItSavesUnaskedAndTheGroupKeepsIt) {
+    if (const QString why = whyNoOtherAccount(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const std::optional<Account> outsider = systemAccount("sys");
+    if (!outsider)
+        GTEST_SKIP() << "the system has no account sys";
+    openToAll();
+    const gid_t group = spareId(0);
+    ASSERT_NO_FATAL_FAILURE(share(group, 02777));
+    const QByteArray list = accessList(0660, outsider->user, 06);
+    if (!setAccessList(projectDatabase(), list))
+        GTEST_SKIP() << "the file system keeps no access lists";
+
+    QProcess& program = startAs(*outsider);
+    ASSERT_NO_FATAL_FAILURE(writeComment(program, "Nicht in der Gruppe"));
+    press("alt+d s s Return");
+    int boxes = 0;
+    ASSERT_TRUE(finishCommand(program, &boxes));
+    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Nicht in der Gruppe"));
+    EXPECT_EQ(statusOf(projectDatabase()).st_gid, group);
+    EXPECT_EQ(statusOf(projectDatabase()).st_mode & 07777, 0660);
+    EXPECT_EQ(accessListOf(projectDatabase()), list);
+    press("alt+d b", ending(program));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+}
+
 } // namespace
 } // namespace velmora
