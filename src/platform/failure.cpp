@@ -85,6 +85,9 @@ Bilingual meaning(Reason reason) {
                 "(eine feste Verknüpfung), über den ihn ein anderer ändern könnte. Sie bleibt, wie sie war.",
                 "Its new content is written beside it first, and there it has been given a second name (a hard "
                 "link), through which someone else could change it. It stays as it was."};
+    case Reason::FolderMoved:
+        return {"Der Ordner des Projekts wurde verschoben, umbenannt oder gelöscht, seit es geöffnet wurde.",
+                "The project's folder has been moved, renamed or deleted since the project was opened."};
     case Reason::Database:
         return {"Sie ist eine Datenbank und wird nicht überschrieben.",
                 "It is a database, which is never overwritten."};

@@ -45,6 +45,7 @@ enum class Reason {
     OtherAccount,
     DraftReplaced,
     DraftLinked,
+    FolderMoved,
     Database,
     Unreadable
 };

@@ -5,6 +5,7 @@
 #include "platform/file_access.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/locale.h"
 #include "workspace/baseline.h"
 
 #include <QFileInfo>
@@ -25,13 +26,24 @@ QString saveLockOf(const QString& projectDatabase) {
     return parentFolder(projectDatabase) + "/." + QFileInfo(projectDatabase).fileName() + ".lock";
 }
 
-/// Takes the lock under which one run at a time checks and replaces the project. A box about it names the project.
-void lockForSaving(FileLock& saving, const QString& projectDatabase, User& user) {
-    for (auto waited = 0ms; !saving.tryLock(saveLockOf(projectDatabase), projectDatabase);
-         waited += lockRetryInterval) {
-        if (waited >= longestSave)
-            throw Failure(Error::FileAccess, projectDatabase, Reason::SavedByAnotherRun);
-        user.wait(lockRetryInterval);
+/// Takes the lock under which one run at a time checks and replaces the project. A box about it names the project,
+/// or its folder where that is gone from where it was opened, and where that lies now.
+void lockForSaving(FileLock& saving, const QString& projectDatabase, const ProjectPlace& opened, User& user) {
+    try {
+        for (auto waited = 0ms; !saving.tryLock(saveLockOf(projectDatabase), projectDatabase);
+             waited += lockRetryInterval) {
+            if (waited >= longestSave)
+                throw Failure(Error::FileAccess, projectDatabase, Reason::SavedByAnotherRun);
+            user.wait(lockRetryInterval);
+        }
+    } catch (const Failure&) {
+        if (QFileInfo(parentFolder(projectDatabase)).isDir())
+            throw;
+        constexpr Bilingual liesNow{"liegt nun in %1", "now lies in %1"};
+        const QString now = whereFolderLies(opened);
+        throw Failure(Error::FileNotFound,
+                      opened.folder + (now.isEmpty() ? "" : " (" + liesNow.in(userLanguage()).arg(now) + ')'),
+                      Reason::FolderMoved);
     }
 }
 
@@ -58,7 +70,7 @@ bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
     QString lockedOut;
     while (true) {
         FileLock saving;
-        lockForSaving(saving, project(), user);
+        lockForSaving(saving, project(), place_, user);
         std::optional<DatabaseHold> hold;
         holdUnlessUnreadable(hold, project());
         const DatabaseStamp latest = projectAsCopied_.empty() ? DatabaseStamp() : projectAsCopied_.back();

@@ -290,6 +290,28 @@ TEST_F(WhoseCopy, ASaveIntoAFolderPutInTheProjectsPlaceAsksNamingBothAndNoReplac
     EXPECT_EQ(dump(projectDatabase("P2"), names), "SAVED;NEW");
 }
 
+TEST_F(WhoseCopy, ASaveAfterTheProjectsFolderWasRenamedOrDeletedSaysSoAndWhereItLiesNowAndReplacesNothing) {
+    const QString projects = root + "/PROJEKTE";
+    ASSERT_TRUE(start());
+    db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
+    ASSERT_TRUE(QDir().rename(projects + "/P1", projects + "/MOVED"));
+    const QString reason = "Der Ordner des Projekts wurde verschoben, umbenannt oder gelöscht, seit es geöffnet wurde.";
+
+    choose("mnuSPEICHERN");
+    ASSERT_EQ(user.boxes.size(), 1);
+    EXPECT_THAT(
+        user.messages()[0].toStdString(),
+        testing::EndsWith(QString(projects + "/P1 (liegt nun in " + projects + "/MOVED)\n" + reason).toStdString()));
+    EXPECT_EQ(dump(projects + "/MOVED/VELMORA.mdb", names), "SAVED");
+
+    ASSERT_TRUE(QDir(projects + "/MOVED").removeRecursively());
+    choose("mnuSPEICHERN");
+    ASSERT_EQ(user.boxes.size(), 2);
+    EXPECT_THAT(user.messages()[1].toStdString(),
+                testing::EndsWith(QString(projects + "/P1\n" + reason).toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(projects + "/P1"));
+}
+
 TEST_F(WhoseCopy, WhereTheAccountsOwnFolderIsALinkTooTheStartIsRefusedWithABoxThatNamesIt) {
     const QByteArray project = readFile(projectDatabase());
     const QString named = root + "/BENUTZER/" + frmMAIN::BENUTZER();
