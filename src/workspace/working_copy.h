@@ -13,7 +13,13 @@ struct SaveQuestions {
     /// Another user, run or program has changed the project since the copy was taken from it or last saved into it.
     std::function<bool()> replaceChanges;
     /// Another folder or file lies under the project's name than the one that was opened.
-    std::function<bool(const QString& opened, const QString& now)> replaceElsewhere;
+    struct Elsewhere {
+        QString opened;    ///< the database that was opened
+        QString openedNow; ///< where that database lies now; empty where it is not found
+        QString searched;  ///< the folder where it was looked for
+        QString now;       ///< the database under the project's name
+    };
+    std::function<bool(const Elsewhere&)> replaceElsewhere;
     /// The project's group would lose it, since this account may not give the new file that group.
     std::function<bool(const QString& group)> lockOut;
 };

@@ -57,6 +57,15 @@ void holdUnlessUnreadable(std::optional<DatabaseHold>& hold, const QString& proj
             throw;
     }
 }
+/// Where the database that was opened at `opened` lies now, while `there` lies under its name: in its folder under
+/// that folder's new name, or where it lay. Empty where it is not found.
+QString whereDatabaseLies(const ProjectPlace& opened, const ProjectPlace& there) {
+    if (parentFolder(opened.file) != opened.folder || there.isFolderOf(opened))
+        return QFileInfo::exists(opened.file) ? opened.file : QString();
+    const QString folder = whereFolderLies(opened);
+    return folder.isEmpty() ? QString() : folder + '/' + QFileInfo(opened.file).fileName();
+}
+
 } // namespace
 
 bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
@@ -80,7 +89,8 @@ bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
         if (!there.isFolderAndFileOf(place_)) {
             hold.reset();
             saving.unlock();
-            if (!ask.replaceElsewhere(place_.file, there.file))
+            if (!ask.replaceElsewhere(
+                    {place_.file, whereDatabaseLies(place_, there), parentFolder(place_.folder), there.file}))
                 return false;
             place_ = there;
             agreed = now;

@@ -144,28 +144,47 @@ TEST_F(WhoseWork, AnAccountsFolderThatIsALinkToAProjectLeavesThatProjectWhole) {
     }
 }
 
-TEST_F(WhoseWork, ASaveAfterTheProjectsFolderWasSwappedForALinkAsksNamingBothAndNoKeepsBoth) {
+TEST_F(WhoseWork, ASaveAfterTheProjectsFolderWasSwappedAsksNamingWhereTheOpenedOneLiesNowAndNoKeepsBoth) {
     const DatabaseState theirs = makeProject("ANDERES");
     const QByteArray example = readFile(projectDatabase());
-    QProcess& program = startWith({});
-    calculateAndClose(program);
     const QString projects = root + "/PROJEKTE";
-    ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", projects + "/WEG"));
-    ASSERT_TRUE(QFile::link(projects + "/ANDERES", projects + "/BEISPIEL"));
+    // Swapped for a link to the other project, or with the other project's folder.
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "the other project's folder");
+        QProcess& program = startWith({});
+        calculateAndClose(program);
+        const QString moved = projects + (link ? "/WEG" : "/ANDERES");
+        const QString other = projects + (link ? "/ANDERES" : "/BEISPIEL");
+        if (link) {
+            ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", moved));
+            ASSERT_TRUE(QFile::link(projects + "/ANDERES", projects + "/BEISPIEL"));
+        } else {
+            ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", projects + "/TAUSCH"));
+            ASSERT_TRUE(QDir().rename(projects + "/ANDERES", projects + "/BEISPIEL"));
+            ASSERT_TRUE(QDir().rename(projects + "/TAUSCH", moved));
+        }
 
-    press("alt+d s s Return");
-    ASSERT_TRUE(awaitWindowUnlessEnded(program, "Speichern"));
-    await("the question on the screen", [&] {
-        return run("xwininfo", {"-id", activeWindowId()}).contains("IsViewable");
-    });
-    EXPECT_EQ(boxText().section('\n', 0, 0).trimmed(),
-              "Projekt BEISPIEL wurde aus " + projects +
-                  "/BEISPIEL/VELMORA.mdb geöffnet, unter seinem Namen liegt nun " + projects + "/ANDERES/VELMORA.mdb!");
-    ASSERT_TRUE(answerUnlessEnded(program, "Speichern", "Return"));
-    ASSERT_TRUE(awaitIdleUnlessEnded(program));
-    EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, theirs.content);
-    EXPECT_EQ(readFile(projects + "/WEG/VELMORA.mdb"), example);
-    ASSERT_NO_FATAL_FAILURE(quitWithoutSaving(program));
+        press("alt+d s s Return");
+        ASSERT_TRUE(awaitWindowUnlessEnded(program, "Speichern"));
+        await("the question on the screen", [&] {
+            return run("xwininfo", {"-id", activeWindowId()}).contains("IsViewable");
+        });
+        EXPECT_EQ(
+            boxText().section('\n', 0, 1).trimmed(),
+            "Projekt BEISPIEL wurde aus " + projects + "/BEISPIEL/VELMORA.mdb geöffnet und liegt nun in " + moved +
+                "/VELMORA.mdb.\nUnter seinem Namen liegt nun ein anderer Ordner oder eine andere Datei: " + other +
+                "/VELMORA.mdb!");
+        ASSERT_TRUE(answerUnlessEnded(program, "Speichern", "Return"));
+        ASSERT_TRUE(awaitIdleUnlessEnded(program));
+        EXPECT_EQ(stateOf(other + "/VELMORA.mdb").content, theirs.content);
+        EXPECT_EQ(readFile(moved + "/VELMORA.mdb"), example);
+        ASSERT_NO_FATAL_FAILURE(quitWithoutSaving(program));
+        // Each back in its place.
+        if (link) {
+            removeFile(projects + "/BEISPIEL");
+            ASSERT_TRUE(QDir().rename(moved, projects + "/BEISPIEL"));
+        }
+    }
 }
 
 TEST_F(WhoseWork, InterruptedWorkFollowsItsRenamedProjectAndGoesToNoNewProjectOfTheOldName) {

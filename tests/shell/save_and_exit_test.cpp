@@ -2,13 +2,13 @@
 
 #include "platform/file_lock.h"
 #include "platform/files.h"
-#include "workspace/working_copy.h"
 #include "store/clsDATEN.h"
 #include "store/suite.h"
 #include "support/after_turn_from_log.h"
 #include "support/failing_flush.h"
 #include "support/full_disk.h"
 #include "support/write_ahead_log.h"
+#include "workspace/working_copy.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -247,7 +247,7 @@ TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUser
             other.open(copy);
             copy.update("E1", {{"KEN", "THEIRS"}}, {});
         }
-        other.saveToProject(user, {[] { return true; }, [](const QString&, const QString&) { return false; },
+        other.saveToProject(user, {[] { return true; }, [](const SaveQuestions::Elsewhere&) { return false; },
                                    [](const QString&) { return true; }});
         other.remove();
         other.unlock();

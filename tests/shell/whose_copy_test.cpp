@@ -262,32 +262,68 @@ TEST_F(WhoseCopy, InterruptedWorkFollowsItsProjectToANewNameAndGoesToNoNewProjec
     }
 }
 
-TEST_F(WhoseCopy, ASaveIntoAFolderPutInTheProjectsPlaceAsksNamingBothAndNoReplacesNothing) {
+/// What is put under the name of the project that is open, while it is open.
+enum class PutInPlace { LinkToAnother, Swapped, MadeAnew };
+
+TEST_F(WhoseCopy, ASaveIntoAFolderPutInTheProjectsPlaceAsksNamingWhereTheOpenedOneLiesNowAndNoReplacesNothing) {
     const QString projects = root + "/PROJEKTE";
-    chooseProject("P2");
-    const QByteArray another = readFile(projectDatabase("P2"));
-    chooseProject("P1");
-    ASSERT_TRUE(start());
-    db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
-    ASSERT_TRUE(QDir().rename(projects + "/P1", projects + "/MOVED"));
-    ASSERT_TRUE(QFile::link(projects + "/P2", projects + "/P1"));
+    for (const PutInPlace put : {PutInPlace::LinkToAnother, PutInPlace::Swapped, PutInPlace::MadeAnew}) {
+        SCOPED_TRACE(static_cast<int>(put));
+        const QString opened = "O" + QString::number(static_cast<int>(put));
+        const QString other = "X" + QString::number(static_cast<int>(put));
+        chooseProject(other);
+        Connection(projectDatabase(other)).insert("E1", {{"ID", 1}, {"KEN", "THEIRS"}});
+        const QByteArray another = readFile(projectDatabase(other));
+        chooseProject(opened);
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
+        // Where the opened project lies afterwards, and where the other one does.
+        QString openedNow = projects + '/' + opened;
+        QString otherNow = projects + '/' + other;
+        switch (put) {
+        case PutInPlace::LinkToAnother:
+            openedNow = projects + "/MOVED" + opened;
+            ASSERT_TRUE(QDir().rename(projects + '/' + opened, openedNow));
+            ASSERT_TRUE(QFile::link(otherNow, projects + '/' + opened));
+            break;
+        case PutInPlace::Swapped:
+            ASSERT_TRUE(QDir().rename(projects + '/' + opened, projects + "/SWAP"));
+            ASSERT_TRUE(QDir().rename(otherNow, projects + '/' + opened));
+            ASSERT_TRUE(QDir().rename(projects + "/SWAP", otherNow));
+            std::swap(openedNow, otherNow);
+            break;
+        case PutInPlace::MadeAnew:
+            ASSERT_TRUE(QDir(projects + '/' + opened).removeRecursively());
+            ASSERT_TRUE(QDir().rename(otherNow, projects + '/' + opened));
+            openedNow.clear();
+            otherNow = projects + '/' + opened;
+            break;
+        }
 
-    // Enter keeps both.
-    choose("mnuSPEICHERN");
-    ASSERT_EQ(user.boxes.size(), 1);
-    EXPECT_EQ(user.boxes[0].preferred, Answer::No);
-    EXPECT_EQ(user.messages()[0], "&Speichern: Projekt P1 wurde aus " + projects +
-                                      "/P1/VELMORA.mdb geöffnet, unter seinem Namen liegt nun " + projects +
-                                      "/P2/VELMORA.mdb!\nSoll " + projects +
-                                      "/P2/VELMORA.mdb durch die eigenen Daten ersetzt werden?");
-    EXPECT_EQ(readFile(projectDatabase("P2")), another);
-    EXPECT_EQ(dump(projects + "/MOVED/VELMORA.mdb", names), "SAVED");
+        // Enter keeps both.
+        const QString under = otherNow + "/VELMORA.mdb";
+        choose("mnuSPEICHERN");
+        ASSERT_EQ(user.boxes.size(), 1);
+        EXPECT_EQ(user.boxes[0].preferred, Answer::No);
+        EXPECT_EQ(user.messages()[0],
+                  "&Speichern: Projekt " + opened + " wurde aus " + projects + '/' + opened + "/VELMORA.mdb geöffnet " +
+                      (openedNow.isEmpty() ? "und ist im Ordner " + projects + " nicht mehr zu finden.\n"
+                                           : "und liegt nun in " + openedNow + "/VELMORA.mdb.\n") +
+                      "Unter seinem Namen liegt nun ein anderer Ordner oder eine andere Datei: " + under + "!\nSoll " +
+                      under + " durch die eigenen Daten ersetzt werden?");
+        EXPECT_EQ(readFile(under), another);
+        if (!openedNow.isEmpty()) {
+            EXPECT_EQ(dump(openedNow + "/VELMORA.mdb", names), "");
+        }
 
-    // Yes replaces it, with no other question.
-    user.answers = {Answer::Yes};
-    choose("mnuSPEICHERN");
-    EXPECT_EQ(user.boxes.size(), 2);
-    EXPECT_EQ(dump(projectDatabase("P2"), names), "SAVED;NEW");
+        // Yes replaces it, with no other question.
+        user.answers = {Answer::Yes};
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(user.boxes.size(), 2);
+        EXPECT_EQ(dump(under, names), "NEW");
+        choose("mnuBEENDEN");
+    }
 }
 
 TEST_F(WhoseCopy, ASaveAfterTheProjectsFolderWasRenamedOrDeletedSaysSoAndWhereItLiesNowAndReplacesNothing) {
