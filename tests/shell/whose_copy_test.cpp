@@ -227,6 +227,37 @@ TEST_F(WhoseCopy, OnlyAPlainFileOfThisAccountWithItsOwnNoteIsTakenBackFromTheWor
     }
 }
 
+TEST_F(WhoseCopy, ANoteWithoutBirthTimesAsEarlierRunsWroteItStillFindsItsProjectAndASetAsideCopyToo) {
+    // Such a note holds the folder's device and inode, the database's, and the two paths.
+    const auto withoutBirthTimes = [](const QString& path) {
+        QList<QByteArray> lines = readFile(path).split('\n');
+        ASSERT_EQ(lines.size(), 8);
+        lines[0] = "1";
+        lines.remove(3, 2);
+        replaceFile(path, lines.join('\n'));
+    };
+    leaveUnsaved("OF P1");
+    withoutBirthTimes(note());
+    user.boxes.clear();
+    ASSERT_TRUE(start());
+    EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+    EXPECT_EQ(dump(names), "SAVED;OF P1");
+    kill();
+
+    chooseProject("P2");
+    user.boxes.clear();
+    ASSERT_TRUE(start());
+    const QString aside = setAsideBox();
+    ASSERT_FALSE(aside.isEmpty()) << testing::PrintToString(user.messages());
+    choose("mnuBEENDEN");
+    withoutBirthTimes(QString(aside).replace(".mdb", ".origin"));
+    chooseProject("P1");
+    user.boxes.clear();
+    ASSERT_TRUE(start());
+    EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+    EXPECT_EQ(dump(names), "SAVED;OF P1");
+}
+
 TEST_F(WhoseCopy, InterruptedWorkFollowsItsProjectToANewNameAndGoesToNoNewProjectOfTheOldName) {
     const QString projects = root + "/PROJEKTE";
     // The copy in its place, and one set aside while another project was opened.
