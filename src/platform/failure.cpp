@@ -75,6 +75,19 @@ Bilingual meaning(Reason reason) {
                 "It is a link, a folder or something else than a plain file."};
     case Reason::OtherAccount:
         return {"Sie gehört einem anderen Konto.", "It belongs to another account."};
+    case Reason::DraftReplaced:
+        return {"Ihr neuer Inhalt wird zuerst neben ihr geschrieben, und dort wurde etwas anderes an seine Stelle "
+                "gesetzt: eine Verknüpfung, ein Ordner oder die Datei eines anderen Kontos. Sie bleibt, wie sie war.",
+                "Its new content is written beside it first, and there something else has been put in its place: a "
+                "link, a folder or another account's file. It stays as it was."};
+    case Reason::DraftLinked:
+        return {"Ihr neuer Inhalt wird zuerst neben ihr geschrieben, und dort hat er einen zweiten Namen bekommen "
+                "(eine feste Verknüpfung), über den ihn ein anderer ändern könnte. Sie bleibt, wie sie war.",
+                "Its new content is written beside it first, and there it has been given a second name (a hard "
+                "link), through which someone else could change it. It stays as it was."};
+    case Reason::FolderMoved:
+        return {"Der Ordner des Projekts wurde verschoben, umbenannt oder gelöscht, seit es geöffnet wurde.",
+                "The project's folder has been moved, renamed or deleted since the project was opened."};
     case Reason::Database:
         return {"Sie ist eine Datenbank und wird nicht überschrieben.",
                 "It is a database, which is never overwritten."};

@@ -43,6 +43,9 @@ enum class Reason {
     SavedByAnotherRun,
     NotAFile,
     OtherAccount,
+    DraftReplaced,
+    DraftLinked,
+    FolderMoved,
     Database,
     Unreadable,
     UnsharedLockFile

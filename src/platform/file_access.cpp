@@ -1,6 +1,7 @@
 #include "platform/file_access.h"
 
 #include "platform/failure.h"
+#include "platform/files.h"
 
 #include <QFile>
 
@@ -118,6 +119,12 @@ bool hasDefaultAccessList(const QString& folder) {
 QString groupLockedOutByReplacing(const QString& path) {
     struct stat status {};
     if (::lstat(QFile::encodeName(path), &status) != 0 || !S_ISREG(status.st_mode) || mayGiveGroup(status.st_gid))
+        return {};
+    // A folder with the set-group-id bit gives every new file in it its own group, the draft that replaces this one
+    // too.
+    struct stat folder {};
+    if (::stat(QFile::encodeName(parentFolder(path)), &folder) == 0 && (folder.st_mode & S_ISGID) != 0 &&
+        folder.st_gid == status.st_gid)
         return {};
     const mode_t groupOnly = (status.st_mode >> 3) & ~status.st_mode & 07;
     if (groupOnly == 0)

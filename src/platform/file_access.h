@@ -37,7 +37,7 @@ bool hasDefaultAccessList(const QString& folder);
 
 /// The name of the group, or its number where it has none, that would lose access to the file at `path` if this
 /// account replaced it: a group that this account may not give a file, and that may do more with it than anyone
-/// else. Empty where there is no such group, or no file.
+/// else, and that the folder does not give the new file either. Empty where there is no such group, or no file.
 QString groupLockedOutByReplacing(const QString& path);
 
 } // namespace velmora

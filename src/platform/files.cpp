@@ -152,16 +152,20 @@ void replaceFileBy(const QString& path, const std::function<void(const QString& 
             throw;
         throw Failure(Error::FileAccess, path + " (" + failure.description() + ')', failure.reason());
     }
-    // Whatever another account that may write the folder has put in the draft's place is no draft of ours.
+    // Whatever another account that may write the folder has put in the draft's place is no draft of ours; where the
+    // file system keeps no access lists, a failed change of its access would not tell. Nor is the draft under a
+    // second name, through which that account could change the file after the rename.
     const int handle = ::open(QFile::encodeName(draft), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
-        throw errno == ELOOP ? Failure(Error::FileAccess, path, Reason::NotAFile) : accessFailure(path);
+        throw errno == ELOOP ? Failure(Error::FileAccess, path, Reason::DraftReplaced) : accessFailure(path);
     const auto closing = qScopeGuard([&] { ::close(handle); });
     struct stat written {};
     if (::fstat(handle, &written) != 0)
         throw accessFailure(path);
-    if (!S_ISREG(written.st_mode) || written.st_nlink != 1)
-        throw Failure(Error::FileAccess, path, Reason::NotAFile);
+    if (!S_ISREG(written.st_mode) || written.st_uid != ::geteuid())
+        throw Failure(Error::FileAccess, path, Reason::DraftReplaced);
+    if (written.st_nlink != 1)
+        throw Failure(Error::FileAccess, path, Reason::DraftLinked);
     if (kept)
         giveAccess(handle, *kept, path);
     else

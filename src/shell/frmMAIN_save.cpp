@@ -25,6 +25,18 @@ constexpr Bilingual elsewhere{"Projekt %1 wurde aus %2 geöffnet, unter seinem N
                               "Soll %3 durch die eigenen Daten ersetzt werden?",
                               "Project %1 was opened from %2, but under its name there is now %3!\n"
                               "Do you want to replace %3 with your own data?"};
+constexpr Bilingual movedElsewhere{"Projekt %1 wurde aus %2 geöffnet und liegt nun in %3.\n"
+                                   "Unter seinem Namen liegt nun ein anderer Ordner oder eine andere Datei: %4!\n"
+                                   "Soll %4 durch die eigenen Daten ersetzt werden?",
+                                   "Project %1 was opened from %2 and now lies in %3.\n"
+                                   "Under its name there is now another folder or file: %4!\n"
+                                   "Do you want to replace %4 with your own data?"};
+constexpr Bilingual goneElsewhere{"Projekt %1 wurde aus %2 geöffnet und ist im Ordner %3 nicht mehr zu finden.\n"
+                                  "Unter seinem Namen liegt nun ein anderer Ordner oder eine andere Datei: %4!\n"
+                                  "Soll %4 durch die eigenen Daten ersetzt werden?",
+                                  "Project %1 was opened from %2 and is no longer to be found in the folder %3.\n"
+                                  "Under its name there is now another folder or file: %4!\n"
+                                  "Do you want to replace %4 with your own data?"};
 constexpr Bilingual groupLockedOut{
     "Projekt %1 gehört der Gruppe %2, der Sie nicht angehören. Nach dem Speichern gehört es ihr nicht mehr, und ihre "
     "Mitglieder können es vielleicht nicht mehr öffnen oder speichern.\n"
@@ -73,10 +85,15 @@ bool frmMAIN::save() {
     bool replaced = false;
     guard.step([&] {
         const Hourglass hourglass;
-        const auto replaceElsewhere = [&](const QString& opened, const QString& now) {
-            const Box question{
-                title,     run.text(elsewhere).arg(run.PROJEKT, opened, now), Icon::Warning, Buttons::YesNo, {},
-                Answer::No};
+        const auto replaceElsewhere = [&](const SaveQuestions::Elsewhere& found) {
+            // Where the opened project lies now, where it is not where it was opened.
+            const QString text =
+                found.openedNow == found.opened
+                    ? run.text(elsewhere).arg(run.PROJEKT, found.opened, found.now)
+                    : run.text(found.openedNow.isEmpty() ? goneElsewhere : movedElsewhere)
+                          .arg(run.PROJEKT, found.opened, found.openedNow.isEmpty() ? found.searched : found.openedNow,
+                               found.now);
+            const Box question{title, text, Icon::Warning, Buttons::YesNo, {}, Answer::No};
             return run.user.ask(question) == Answer::Yes;
         };
         replaced = workingCopy_.saveToProject(

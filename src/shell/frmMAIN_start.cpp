@@ -33,6 +33,17 @@ constexpr Bilingual workSetAside{"Eine unterbrochene Arbeit an Projekt %1 (%2) w
                                  "Sie liegt in %3 und wird wieder angeboten, wenn dieses Projekt geöffnet wird.",
                                  "Interrupted work on project %1 (%2) has been set aside.\n"
                                  "It is kept in %3 and will be offered again when that project is opened."};
+constexpr Bilingual workSetAsideMoved{
+    "Eine unterbrochene Arbeit an dem Projekt, das in %1 lag, wurde beiseitegelegt.\n"
+    "Dieses Projekt liegt nun in %2. Die Arbeit liegt in %3 und wird wieder angeboten, wenn Projekt %4 geöffnet wird.",
+    "Interrupted work on the project that lay in %1 has been set aside.\n"
+    "That project now lies in %2. The work is kept in %3 and will be offered again when project %4 is opened."};
+constexpr Bilingual workSetAsideLost{
+    "Eine unterbrochene Arbeit an dem Projekt, das in %1 lag, wurde beiseitegelegt.\n"
+    "Dieses Projekt ist im Ordner %2 nicht mehr zu finden. Die Arbeit liegt in %3 und wird nur ihm wieder angeboten.",
+    "Interrupted work on the project that lay in %1 has been set aside.\n"
+    "That project is no longer to be found in the folder %2. The work is kept in %3 and will be offered to that "
+    "project alone."};
 constexpr Bilingual unknownSetAside{
     "Eine Arbeitskopie, von der nicht sicher bekannt ist, zu welchem Projekt sie gehört, wurde beiseitegelegt.\n"
     "Sie liegt in %1 und wird keinem Projekt angeboten.",
@@ -43,6 +54,18 @@ constexpr Bilingual unknownSetAside{
 bool refuse(const RunContext& run, const Bilingual& reason, const QString& subject = programName) {
     run.user.warn(programName, run.text(reason).arg(subject));
     return false;
+}
+
+/// Where work has been set aside, and where it will be offered: the project that it belongs to may lie elsewhere now.
+QString setAsideText(const RunContext& run, const WorkingCopy::SetAside& aside) {
+    if (aside.project.isEmpty())
+        return run.text(unknownSetAside).arg(aside.where);
+    if (aside.offeredAt == aside.project)
+        return run.text(workSetAside).arg(QFileInfo(aside.project).fileName(), aside.project, aside.where);
+    if (aside.offeredAt.isEmpty())
+        return run.text(workSetAsideLost).arg(aside.project, parentFolder(aside.project), aside.where);
+    return run.text(workSetAsideMoved)
+        .arg(aside.project, aside.offeredAt, aside.where, QFileInfo(aside.offeredAt).fileName());
 }
 
 } // namespace
@@ -133,11 +156,7 @@ void frmMAIN::provideWorkingCopy() {
     const Box keepChanges{programName, run.text(interrupted), Icon::Question, Buttons::YesNo};
     const bool leftover = workingCopy_.chooseProject(run.projectDatabase());
     if (const auto& aside = workingCopy_.setAside()) {
-        const QString text =
-            aside->project.isEmpty()
-                ? run.text(unknownSetAside).arg(aside->where)
-                : run.text(workSetAside).arg(QFileInfo(aside->project).fileName(), aside->project, aside->where);
-        run.user.ask({programName, text, Icon::Information});
+        run.user.ask({programName, setAsideText(run, *aside), Icon::Information});
     }
     // A leftover that holds nothing but what was saved is no interrupted work, even where its stamp says otherwise.
     if (leftover && !workingCopy_.leftoverIsSaved() && run.user.ask(keepChanges) != Answer::No) {

@@ -42,7 +42,8 @@ bool WorkingCopy::chooseProject(const QString& projectDatabase) {
         if (!noted)
             setAside_ = {{}, setAsideAsFound(path(), path())};
         else if (!isCopyOf(*noted, place_))
-            setAside_ = {noted->folder, setAsideCopy(path(), *noted)};
+            setAside_ = {noted->folder, setAsideCopy(path(), *noted),
+                         whereCopyIsOffered(*noted, QFileInfo(projectDatabase).fileName())};
         if (!noted)
             removeBaseline(path());
     }

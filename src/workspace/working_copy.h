@@ -13,7 +13,13 @@ struct SaveQuestions {
     /// Another user, run or program has changed the project since the copy was taken from it or last saved into it.
     std::function<bool()> replaceChanges;
     /// Another folder or file lies under the project's name than the one that was opened.
-    std::function<bool(const QString& opened, const QString& now)> replaceElsewhere;
+    struct Elsewhere {
+        QString opened;    ///< the database that was opened
+        QString openedNow; ///< where that database lies now; empty where it is not found
+        QString searched;  ///< the folder where it was looked for
+        QString now;       ///< the database under the project's name
+    };
+    std::function<bool(const Elsewhere&)> replaceElsewhere;
     /// The project's group would lose it, since this account may not give the new file that group.
     std::function<bool(const QString& group)> lockOut;
 };
@@ -48,10 +54,12 @@ public:
     /// this project comes back. True when an interrupted run has left a copy of this project.
     bool chooseProject(const QString& projectDatabase);
     /// What the last `chooseProject` has set aside: the folder of the project that it belongs to, empty where that is
-    /// not known, and where it lies now.
+    /// not known, where it lies now, and the folder where that project lies now and is offered it, empty where that
+    /// is not found beside the folder where it lay.
     struct SetAside {
         QString project;
         QString where;
+        QString offeredAt;
     };
     const std::optional<SetAside>& setAside() const { return setAside_; }
     /// Whether the project holds just what the leftover holds, in a state that the leftover's stamp does not know,

@@ -5,6 +5,7 @@
 #include "platform/file_access.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/locale.h"
 #include "workspace/baseline.h"
 
 #include <QFileInfo>
@@ -20,13 +21,24 @@ constexpr std::chrono::milliseconds lockRetryInterval = 20ms;
 /// Another run takes about as long to check and replace the project as to copy it.
 constexpr std::chrono::milliseconds longestSave = 10s;
 
-/// Takes the lock under which one run at a time checks and replaces the project. A box about it names the project.
-void lockForSaving(FileLock& saving, const QString& projectDatabase, User& user) {
-    for (auto waited = 0ms; !saving.tryLock(saveLockOf(projectDatabase), projectDatabase);
-         waited += lockRetryInterval) {
-        if (waited >= longestSave)
-            throw Failure(Error::FileAccess, projectDatabase, Reason::SavedByAnotherRun);
-        user.wait(lockRetryInterval);
+/// Takes the lock under which one run at a time checks and replaces the project. A box about it names the project,
+/// or its folder where that is gone from where it was opened, and where that lies now.
+void lockForSaving(FileLock& saving, const QString& projectDatabase, const ProjectPlace& opened, User& user) {
+    try {
+        for (auto waited = 0ms; !saving.tryLock(saveLockOf(projectDatabase), projectDatabase);
+             waited += lockRetryInterval) {
+            if (waited >= longestSave)
+                throw Failure(Error::FileAccess, projectDatabase, Reason::SavedByAnotherRun);
+            user.wait(lockRetryInterval);
+        }
+    } catch (const Failure&) {
+        if (QFileInfo(parentFolder(projectDatabase)).isDir())
+            throw;
+        constexpr Bilingual liesNow{"liegt nun in %1", "now lies in %1"};
+        const QString now = whereFolderLies(opened);
+        throw Failure(Error::FileNotFound,
+                      opened.folder + (now.isEmpty() ? "" : " (" + liesNow.in(userLanguage()).arg(now) + ')'),
+                      Reason::FolderMoved);
     }
 }
 
@@ -40,6 +52,15 @@ void holdUnlessUnreadable(std::optional<DatabaseHold>& hold, const QString& proj
             throw;
     }
 }
+/// Where the database that was opened at `opened` lies now, while `there` lies under its name: in its folder under
+/// that folder's new name, or where it lay. Empty where it is not found.
+QString whereDatabaseLies(const ProjectPlace& opened, const ProjectPlace& there) {
+    if (parentFolder(opened.file) != opened.folder || there.isFolderOf(opened))
+        return QFileInfo::exists(opened.file) ? opened.file : QString();
+    const QString folder = whereFolderLies(opened);
+    return folder.isEmpty() ? QString() : folder + '/' + QFileInfo(opened.file).fileName();
+}
+
 } // namespace
 
 QString saveLockOf(const QString& projectDatabase) {
@@ -57,7 +78,7 @@ bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
     QString lockedOut;
     while (true) {
         FileLock saving;
-        lockForSaving(saving, project(), user);
+        lockForSaving(saving, project(), place_, user);
         std::optional<DatabaseHold> hold;
         holdUnlessUnreadable(hold, project());
         const DatabaseStamp latest = projectAsCopied_.empty() ? DatabaseStamp() : projectAsCopied_.back();
@@ -67,7 +88,8 @@ bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
         if (!there.isFolderAndFileOf(place_)) {
             hold.reset();
             saving.unlock();
-            if (!ask.replaceElsewhere(place_.file, there.file))
+            if (!ask.replaceElsewhere(
+                    {place_.file, whereDatabaseLies(place_, there), parentFolder(place_.folder), there.file}))
                 return false;
             place_ = there;
             agreed = now;

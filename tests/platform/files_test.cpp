@@ -7,10 +7,19 @@
 
 #include <QDir>
 
+#include <iostream>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
+
+nlink_t namesOf(const QString& path) {
+    struct stat status {};
+    ::lstat(QFile::encodeName(path), &status);
+    return status.st_nlink;
+}
 
 TEST(Files, ReplacingThroughALinkKeepsLinkAndPermissionsAndSparesTheUsersOwnFilesAndOtherUsersDrafts) {
     const QTemporaryDir folder;
@@ -35,29 +44,61 @@ TEST(Files, ReplacingThroughALinkKeepsLinkAndPermissionsAndSparesTheUsersOwnFile
                 testing::UnorderedElementsAre(othersDraft, anotherDraft, "a.mdb", "a.mdb.backup", "link.mdb"));
 }
 
-TEST(Files, ALinkPutInTheDraftsPlaceIsNeitherGivenTheReplacedFilesAccessNorPutInItsPlace) {
-    const QTemporaryDir folder;
-    const QString file = folder.filePath("a.mdb");
-    const QString victim = folder.filePath("victim");
-    replaceFile(file, "old");
-    replaceFile(victim, "victim");
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                    QFile::ReadOther | QFile::WriteOther);
-    QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner);
-    const QFile::Permissions victims = QFile::permissions(victim);
+/// What another account that may write the folder does to a draft while it is written.
+enum class AtDraft { Link, SecondName, OtherAccountsFile };
 
-    const std::optional<Failure> failure = failureOf([&] {
-        replaceFileBy(file, [&](const QString& draft) {
-            replaceFile(draft, "new");
-            QFile::remove(draft);
-            QFile::link(victim, draft);
+TEST(Files, ADraftThatIsReplacedOrGivenASecondNameWhileItIsWrittenIsNeitherGivenTheFilesAccessNorPutInItsPlace) {
+    for (const AtDraft done : {AtDraft::Link, AtDraft::SecondName, AtDraft::OtherAccountsFile}) {
+        SCOPED_TRACE(static_cast<int>(done));
+        if (done == AtDraft::OtherAccountsFile && ::geteuid() != 0) {
+            std::cout << "A file of another account needs root to be made; that case is left out.\n";
+            continue;
+        }
+        const QTemporaryDir folder;
+        const QString file = folder.filePath("a.mdb");
+        const QString victim = folder.filePath("victim");
+        replaceFile(file, "old");
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                        QFile::ReadOther | QFile::WriteOther);
+
+        QFile::Permissions planted;
+        const std::optional<Failure> failure = failureOf([&] {
+            replaceFileBy(file, [&](const QString& draft) {
+                replaceFile(draft, "new");
+                switch (done) {
+                case AtDraft::Link:
+                    replaceFile(victim, "victim");
+                    QFile::remove(draft);
+                    QFile::link(victim, draft);
+                    break;
+                case AtDraft::SecondName:
+                    ASSERT_EQ(::link(QFile::encodeName(draft), QFile::encodeName(victim)), 0);
+                    break;
+                case AtDraft::OtherAccountsFile:
+                    QFile::remove(draft);
+                    replaceFile(victim, "victim");
+                    ASSERT_EQ(::chown(QFile::encodeName(victim), 65534, 65534), 0);
+                    ASSERT_EQ(::rename(QFile::encodeName(victim), QFile::encodeName(draft)), 0);
+                    break;
+                }
+                QFile::setPermissions(QFileInfo(victim).exists() ? victim : draft,
+                                      QFile::ReadOwner | QFile::WriteOwner);
+                planted = QFile::permissions(victim);
+            });
         });
-    });
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason(), Reason::NotAFile);
-    EXPECT_EQ(QFile::permissions(victim), victims);
-    EXPECT_FALSE(QFileInfo(file).isSymLink());
-    EXPECT_EQ(readFile(file), "old");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->reason(), done == AtDraft::SecondName ? Reason::DraftLinked : Reason::DraftReplaced);
+        // The box says what was done to the draft, not that the file is no plain file.
+        EXPECT_THAT(withReason(failure->description(), *failure).toStdString(),
+                    testing::HasSubstr(done == AtDraft::SecondName ? "einen zweiten Namen bekommen"
+                                                                   : "etwas anderes an seine Stelle gesetzt"));
+        EXPECT_FALSE(QFileInfo(file).isSymLink());
+        EXPECT_EQ(readFile(file), "old");
+        EXPECT_EQ(namesOf(file), 1);
+        if (QFileInfo(victim).exists()) {
+            EXPECT_EQ(QFile::permissions(victim), planted);
+        }
+    }
 }
 
 /// What another user of a shared folder may put in place of a file that the program keeps for itself.

@@ -98,15 +98,9 @@ TEST_F(SharedFolder, WhereTheFolderHasADefaultAccessListItDecidesWhoMayWriteWhat
     EXPECT_EQ(readFile(page), "outsider");
 }
 
-TEST_F(SharedFolder, AGroupThatTheAccountCannotGiveIsNamedBeforeAndIsTheOnlyThingLost) {
-    ASSERT_NO_FATAL_FAILURE(share(false, 0660));
+TEST_F(SharedFolder, AGroupThatTheAccountCannotGiveIsNamedBeforeAndIsTheOnlyThingLostUnlessTheFolderGivesIt) {
     // An account outside the group that the access list lets write the folder and the project.
     const Account outsider{reader, reader, {}};
-    ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0777), 0);
-    const QByteArray list = accessList(0660, reader, 06);
-    if (!setAccessList(project(), list))
-        GTEST_SKIP() << "the file system keeps no access lists";
-
     // The group that would be locked out comes back as the child's failure.
     const auto lockedOut = [&](const Account& account) {
         return asAccount(account, [&] {
@@ -114,13 +108,23 @@ TEST_F(SharedFolder, AGroupThatTheAccountCannotGiveIsNamedBeforeAndIsTheOnlyThin
                 throw std::runtime_error(group.toStdString());
         });
     };
-    EXPECT_EQ(lockedOut(second), "");
-    EXPECT_EQ(lockedOut(outsider), QString::number(group));
+    for (const bool setGroupId : {false, true}) {
+        SCOPED_TRACE(setGroupId ? "with set group id" : "without set group id");
+        ASSERT_NO_FATAL_FAILURE(share(setGroupId, 0660));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder()), 0777 | (setGroupId ? S_ISGID : 0)), 0);
+        const QByteArray list = accessList(0660, reader, 06);
+        if (!setAccessList(project(), list))
+            GTEST_SKIP() << "the file system keeps no access lists";
 
-    EXPECT_EQ(asAccount(outsider, [&] { replaceFile(project(), "outsider"); }), "");
-    EXPECT_EQ(statusOf(project()).st_gid, outsider.group);
-    EXPECT_EQ(statusOf(project()).st_mode & 07777, 0660);
-    EXPECT_EQ(accessListOf(project()), list);
+        EXPECT_EQ(lockedOut(second), "");
+        // A folder with the set-group-id bit gives the new file the group, which then keeps the project.
+        EXPECT_EQ(lockedOut(outsider), setGroupId ? "" : QString::number(group));
+
+        EXPECT_EQ(asAccount(outsider, [&] { replaceFile(project(), "outsider"); }), "");
+        EXPECT_EQ(statusOf(project()).st_gid, setGroupId ? group : outsider.group);
+        EXPECT_EQ(statusOf(project()).st_mode & 07777, 0660);
+        EXPECT_EQ(accessListOf(project()), list);
+    }
 }
 
 } // namespace

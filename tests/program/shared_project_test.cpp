@@ -131,6 +131,27 @@ protected:
         return status;
     }
 
+    /// Gives the group the project, in a folder that all may write, with the set-group-id bit or without, and lets the
+    /// account sys, which is outside the group, write the project too through an access list. Returns why that cannot
+    /// be made, where it cannot.
+    QString shareWithOutsider(mode_t folderMode) {
+        if (const QString why = whyNoOtherAccount(); !why.isEmpty())
+            return why;
+        const std::optional<Account> found = systemAccount("sys");
+        if (!found)
+            return "the system has no account sys";
+        outsider = *found;
+        openToAll();
+        share(projectGroup, folderMode);
+        outsidersList = accessList(0660, outsider.user, 06);
+        if (!setAccessList(projectDatabase(), outsidersList))
+            return "the file system keeps no access lists";
+        return {};
+    }
+    const gid_t projectGroup = spareId(0);
+    Account outsider{};
+    QByteArray outsidersList;
+
     /// Quits without saving, which leaves the project as it is.
     void quitWithoutSaving(QProcess& program) {
         press("alt+d b", either(showing("Beenden"), ending(program)));
@@ -460,20 +481,13 @@ TEST_F(SharedProject, MembersOfTheProjectsGroupEachSaveScreenCopiesAndPagesWithO
 }
 
 TEST_F(SharedProject, AnAccountOutsideTheProjectsGroupIsAskedBeforeItLocksTheGroupOutAndEnterKeepsTheProject) {
-    if (const QString why = whyNoOtherAccount(); !why.isEmpty())
+    if (const QString why = shareWithOutsider(0777); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
-    const std::optional<Account> outsider = systemAccount("sys");
-    if (!outsider)
-        GTEST_SKIP() << "the system has no account sys";
-    openToAll();
-    // The group's project, which an access list lets one more account write, in a folder that all may write.
-    const gid_t group = spareId(0);
-    ASSERT_NO_FATAL_FAILURE(share(group, 0777));
-    const QByteArray list = accessList(0660, outsider->user, 06);
-    if (!setAccessList(projectDatabase(), list))
-        GTEST_SKIP() << "the file system keeps no access lists";
+    ASSERT_FALSE(HasFatalFailure());
+    const gid_t group = projectGroup;
+    const QByteArray& list = outsidersList;
 
-    QProcess& program = startAs(*outsider);
+    QProcess& program = startAs(outsider);
     ASSERT_NO_FATAL_FAILURE(writeComment(program, "Nicht in der Gruppe"));
     const QByteArray before = readFile(projectDatabase());
     ASSERT_NO_FATAL_FAILURE(saveAnswering(program, no));
@@ -483,9 +497,28 @@ TEST_F(SharedProject, AnAccountOutsideTheProjectsGroupIsAskedBeforeItLocksTheGro
     // Yes saves; the file is the account's now, and all but the group stays.
     ASSERT_NO_FATAL_FAILURE(saveAnswering(program, yes));
     EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Nicht in der Gruppe"));
-    EXPECT_EQ(statusOf(projectDatabase()).st_gid, outsider->group);
+    EXPECT_EQ(statusOf(projectDatabase()).st_gid, outsider.group);
     EXPECT_EQ(statusOf(projectDatabase()).st_mode & 07777, 0660);
     EXPECT_EQ(accessListOf(projectDatabase()), list);
+    press("alt+d b", ending(program));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+}
+
+TEST_F(SharedProject, InAFolderThatGivesNewFilesTheProjectsGroupAnAccountOutsideItSavesUnaskedAndTheGroupKeepsIt) {
+    if (const QString why = shareWithOutsider(02777); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_FALSE(HasFatalFailure());
+
+    QProcess& program = startAs(outsider);
+    ASSERT_NO_FATAL_FAILURE(writeComment(program, "Nicht in der Gruppe"));
+    press("alt+d s s Return");
+    int boxes = 0;
+    ASSERT_TRUE(finishCommand(program, &boxes));
+    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(stateOf(projectDatabase()).content.contains("Nicht in der Gruppe"));
+    EXPECT_EQ(statusOf(projectDatabase()).st_gid, projectGroup);
+    EXPECT_EQ(statusOf(projectDatabase()).st_mode & 07777, 0660);
+    EXPECT_EQ(accessListOf(projectDatabase()), outsidersList);
     press("alt+d b", ending(program));
     EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
 }

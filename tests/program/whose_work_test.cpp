@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,7 +61,7 @@ protected:
         return work;
     }
 
-    /// Answers the boxes of the start with Return until the main window shows, and returns the first line of each.
+    /// Answers the boxes of the start with Return until the main window shows, and returns the text of each.
     QStringList boxesUntilTheMainWindow(QProcess& program) {
         QStringList boxes;
         QString box;
@@ -73,7 +74,7 @@ protected:
                 return true;
             if (title.isEmpty() || !run("xwininfo", {"-id", focused}).contains("IsViewable"))
                 return false;
-            boxes << boxText().section('\n', 0, 0);
+            boxes << boxText().trimmed();
             box = focused;
             press("Return", either(leaving(focused), ending(program)));
             return false;
@@ -143,28 +144,47 @@ TEST_F(WhoseWork, AnAccountsFolderThatIsALinkToAProjectLeavesThatProjectWhole) {
     }
 }
 
-TEST_F(WhoseWork, ASaveAfterTheProjectsFolderWasSwappedForALinkAsksNamingBothAndNoKeepsBoth) {
+TEST_F(WhoseWork, ASaveAfterTheProjectsFolderWasSwappedAsksNamingWhereTheOpenedOneLiesNowAndNoKeepsBoth) {
     const DatabaseState theirs = makeProject("ANDERES");
     const QByteArray example = readFile(projectDatabase());
-    QProcess& program = startWith({});
-    calculateAndClose(program);
     const QString projects = root + "/PROJEKTE";
-    ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", projects + "/WEG"));
-    ASSERT_TRUE(QFile::link(projects + "/ANDERES", projects + "/BEISPIEL"));
+    // Swapped for a link to the other project, or with the other project's folder.
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "the other project's folder");
+        QProcess& program = startWith({});
+        calculateAndClose(program);
+        const QString moved = projects + (link ? "/WEG" : "/ANDERES");
+        const QString other = projects + (link ? "/ANDERES" : "/BEISPIEL");
+        if (link) {
+            ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", moved));
+            ASSERT_TRUE(QFile::link(projects + "/ANDERES", projects + "/BEISPIEL"));
+        } else {
+            ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", projects + "/TAUSCH"));
+            ASSERT_TRUE(QDir().rename(projects + "/ANDERES", projects + "/BEISPIEL"));
+            ASSERT_TRUE(QDir().rename(projects + "/TAUSCH", moved));
+        }
 
-    press("alt+d s s Return");
-    ASSERT_TRUE(awaitWindowUnlessEnded(program, "Speichern"));
-    await("the question on the screen", [&] {
-        return run("xwininfo", {"-id", activeWindowId()}).contains("IsViewable");
-    });
-    EXPECT_EQ(boxText().section('\n', 0, 0).trimmed(),
-              "Projekt BEISPIEL wurde aus " + projects +
-                  "/BEISPIEL/VELMORA.mdb geöffnet, unter seinem Namen liegt nun " + projects + "/ANDERES/VELMORA.mdb!");
-    ASSERT_TRUE(answerUnlessEnded(program, "Speichern", "Return"));
-    ASSERT_TRUE(awaitIdleUnlessEnded(program));
-    EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, theirs.content);
-    EXPECT_EQ(readFile(projects + "/WEG/VELMORA.mdb"), example);
-    ASSERT_NO_FATAL_FAILURE(quitWithoutSaving(program));
+        press("alt+d s s Return");
+        ASSERT_TRUE(awaitWindowUnlessEnded(program, "Speichern"));
+        await("the question on the screen", [&] {
+            return run("xwininfo", {"-id", activeWindowId()}).contains("IsViewable");
+        });
+        EXPECT_EQ(
+            boxText().section('\n', 0, 1).trimmed(),
+            "Projekt BEISPIEL wurde aus " + projects + "/BEISPIEL/VELMORA.mdb geöffnet und liegt nun in " + moved +
+                "/VELMORA.mdb.\nUnter seinem Namen liegt nun ein anderer Ordner oder eine andere Datei: " + other +
+                "/VELMORA.mdb!");
+        ASSERT_TRUE(answerUnlessEnded(program, "Speichern", "Return"));
+        ASSERT_TRUE(awaitIdleUnlessEnded(program));
+        EXPECT_EQ(stateOf(other + "/VELMORA.mdb").content, theirs.content);
+        EXPECT_EQ(readFile(moved + "/VELMORA.mdb"), example);
+        ASSERT_NO_FATAL_FAILURE(quitWithoutSaving(program));
+        // Each back in its place.
+        if (link) {
+            removeFile(projects + "/BEISPIEL");
+            ASSERT_TRUE(QDir().rename(moved, projects + "/BEISPIEL"));
+        }
+    }
 }
 
 TEST_F(WhoseWork, InterruptedWorkFollowsItsRenamedProjectAndGoesToNoNewProjectOfTheOldName) {
@@ -191,6 +211,83 @@ TEST_F(WhoseWork, InterruptedWorkFollowsItsRenamedProjectAndGoesToNoNewProjectOf
     press("alt+d b", ending(renamed));
     EXPECT_EQ(awaitEnd(renamed), EXIT_SUCCESS);
     EXPECT_EQ(stateOf(databaseOf("UMBENANNT")).content, ours.content);
+}
+
+/// The folder's device and inode, as the note beside a copy holds them on its second line; and whether the file
+/// system knows when the folder was made.
+QByteArray deviceAndInode(const QString& folder) {
+    struct stat status {};
+    ::stat(QFile::encodeName(folder), &status);
+    return QByteArray::number(status.st_dev) + ' ' + QByteArray::number(status.st_ino);
+}
+
+bool keepsBirthTime(const QString& folder) {
+    struct statx status {};
+    return ::statx(AT_FDCWD, QFile::encodeName(folder), 0, STATX_BTIME, &status) == 0 &&
+           (status.stx_mask & STATX_BTIME) != 0;
+}
+
+TEST_F(WhoseWork, AProjectMadeAnewWhereAnotherWasDeletedAfterACrashIsNotOfferedTheDeletedOnesWork) {
+    const QString folder = parentFolder(projectDatabase());
+    const QByteArray old = deviceAndInode(folder);
+    const DatabaseState ours = interruptedAtWork();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    makeFolder(folder);
+    restoreProject();
+    const DatabaseState fresh = stateOf(projectDatabase());
+    if (!keepsBirthTime(folder))
+        GTEST_SKIP() << "the file system keeps no birth time, so a folder made anew with the old one's inode is the "
+                        "old one to the program";
+    // On ext4 the new folder mostly has the old one's inode; where it has not, the note is given the new one's.
+    const QString note = parentFolder(workingCopy()) + "/VELMORA.origin";
+    if (deviceAndInode(folder) != old) {
+        QList<QByteArray> lines = readFile(note).split('\n');
+        ASSERT_EQ(lines.value(1), old);
+        lines[1] = deviceAndInode(folder);
+        replaceFile(note, lines.join('\n'));
+    }
+
+    QProcess& program = launchWith({}, false);
+    const QStringList boxes = boxesUntilTheMainWindow(program);
+    EXPECT_THAT(boxes, OneBoxSaying("Dieses Projekt ist im Ordner " + parentFolder(folder) + " nicht mehr zu finden."));
+    EXPECT_EQ(stateOf(workingCopy()).content, fresh.content);
+    press("alt+d s s Return");
+    ASSERT_TRUE(finishCommand(program));
+    press("alt+d b", ending(program));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+    EXPECT_EQ(stateOf(projectDatabase()).content, fresh.content);
+    const QStringList aside = QDir(setAsideFolder()).entryList({"BEISPIEL-*.mdb"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(stateOf(setAsideFolder() + '/' + aside[0]).content, ours.content);
+}
+
+TEST_F(WhoseWork, WorkSetAsideAfterTwoProjectsSwappedTheirFoldersIsSaidToGoWhereItsProjectLiesNowAndGoesThere) {
+    const DatabaseState ours = interruptedAtWork();
+    const DatabaseState theirs = makeProject("ANDERES");
+    const QString projects = root + "/PROJEKTE";
+    ASSERT_TRUE(QDir().rename(projects + "/BEISPIEL", projects + "/TAUSCH"));
+    ASSERT_TRUE(QDir().rename(projects + "/ANDERES", projects + "/BEISPIEL"));
+    ASSERT_TRUE(QDir().rename(projects + "/TAUSCH", projects + "/ANDERES"));
+
+    // The folder named BEISPIEL is the other project's now, and opens from itself.
+    QProcess& program = launchWith({}, false);
+    const QStringList boxes = boxesUntilTheMainWindow(program);
+    EXPECT_THAT(boxes, OneBoxSaying("Dieses Projekt liegt nun in " + projects + "/ANDERES."));
+    EXPECT_THAT(boxes, OneBoxSaying("wenn Projekt ANDERES geöffnet wird"));
+    EXPECT_EQ(stateOf(workingCopy()).content, theirs.content);
+    press("alt+d b", ending(program));
+    EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+
+    chooseLastProject("ANDERES");
+    QProcess& moved = launchWith({}, false);
+    EXPECT_THAT(boxesUntilTheMainWindow(moved), OneBoxSaying(interrupted));
+    EXPECT_EQ(stateOf(workingCopy()).content, ours.content);
+    press("alt+d s s Return");
+    ASSERT_TRUE(finishCommand(moved));
+    press("alt+d b", ending(moved));
+    EXPECT_EQ(awaitEnd(moved), EXIT_SUCCESS);
+    EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, ours.content);
+    EXPECT_EQ(stateOf(databaseOf("BEISPIEL")).content, theirs.content);
 }
 
 class OneName : public WhoseWork {

@@ -283,7 +283,7 @@ TEST_F(Saving, AProjectThatAnotherUserHasSavedMeanwhileIsReplacedOnlyWhenTheUser
             other.open(copy);
             copy.update("E1", {{"KEN", "THEIRS"}}, {});
         }
-        other.saveToProject(user, {[] { return true; }, [](const QString&, const QString&) { return false; },
+        other.saveToProject(user, {[] { return true; }, [](const SaveQuestions::Elsewhere&) { return false; },
                                    [](const QString&) { return true; }});
         other.remove();
         other.unlock();

@@ -227,6 +227,37 @@ TEST_F(WhoseCopy, OnlyAPlainFileOfThisAccountWithItsOwnNoteIsTakenBackFromTheWor
     }
 }
 
+TEST_F(WhoseCopy, ANoteWithoutBirthTimesAsEarlierRunsWroteItStillFindsItsProjectAndASetAsideCopyToo) {
+    // Such a note holds the folder's device and inode, the database's, and the two paths.
+    const auto withoutBirthTimes = [](const QString& path) {
+        QList<QByteArray> lines = readFile(path).split('\n');
+        ASSERT_EQ(lines.size(), 8);
+        lines[0] = "1";
+        lines.remove(3, 2);
+        replaceFile(path, lines.join('\n'));
+    };
+    leaveUnsaved("OF P1");
+    withoutBirthTimes(note());
+    user.boxes.clear();
+    ASSERT_TRUE(start());
+    EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+    EXPECT_EQ(dump(names), "SAVED;OF P1");
+    kill();
+
+    chooseProject("P2");
+    user.boxes.clear();
+    ASSERT_TRUE(start());
+    const QString aside = setAsideBox();
+    ASSERT_FALSE(aside.isEmpty()) << testing::PrintToString(user.messages());
+    choose("mnuBEENDEN");
+    withoutBirthTimes(QString(aside).replace(".mdb", ".origin"));
+    chooseProject("P1");
+    user.boxes.clear();
+    ASSERT_TRUE(start());
+    EXPECT_THAT(user.messages(), ElementsAre(interruptedBox));
+    EXPECT_EQ(dump(names), "SAVED;OF P1");
+}
+
 TEST_F(WhoseCopy, InterruptedWorkFollowsItsProjectToANewNameAndGoesToNoNewProjectOfTheOldName) {
     const QString projects = root + "/PROJEKTE";
     // The copy in its place, and one set aside while another project was opened.
@@ -262,32 +293,90 @@ TEST_F(WhoseCopy, InterruptedWorkFollowsItsProjectToANewNameAndGoesToNoNewProjec
     }
 }
 
-TEST_F(WhoseCopy, ASaveIntoAFolderPutInTheProjectsPlaceAsksNamingBothAndNoReplacesNothing) {
+/// What is put under the name of the project that is open, while it is open.
+enum class PutInPlace { LinkToAnother, Swapped, MadeAnew };
+
+TEST_F(WhoseCopy, ASaveIntoAFolderPutInTheProjectsPlaceAsksNamingWhereTheOpenedOneLiesNowAndNoReplacesNothing) {
     const QString projects = root + "/PROJEKTE";
-    chooseProject("P2");
-    const QByteArray another = readFile(projectDatabase("P2"));
-    chooseProject("P1");
+    for (const PutInPlace put : {PutInPlace::LinkToAnother, PutInPlace::Swapped, PutInPlace::MadeAnew}) {
+        SCOPED_TRACE(static_cast<int>(put));
+        const QString opened = "O" + QString::number(static_cast<int>(put));
+        const QString other = "X" + QString::number(static_cast<int>(put));
+        chooseProject(other);
+        Connection(projectDatabase(other)).insert("E1", {{"ID", 1}, {"KEN", "THEIRS"}});
+        const QByteArray another = readFile(projectDatabase(other));
+        chooseProject(opened);
+        user.boxes.clear();
+        ASSERT_TRUE(start());
+        db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
+        // Where the opened project lies afterwards, and where the other one does.
+        QString openedNow = projects + '/' + opened;
+        QString otherNow = projects + '/' + other;
+        switch (put) {
+        case PutInPlace::LinkToAnother:
+            openedNow = projects + "/MOVED" + opened;
+            ASSERT_TRUE(QDir().rename(projects + '/' + opened, openedNow));
+            ASSERT_TRUE(QFile::link(otherNow, projects + '/' + opened));
+            break;
+        case PutInPlace::Swapped:
+            ASSERT_TRUE(QDir().rename(projects + '/' + opened, projects + "/SWAP"));
+            ASSERT_TRUE(QDir().rename(otherNow, projects + '/' + opened));
+            ASSERT_TRUE(QDir().rename(projects + "/SWAP", otherNow));
+            std::swap(openedNow, otherNow);
+            break;
+        case PutInPlace::MadeAnew:
+            ASSERT_TRUE(QDir(projects + '/' + opened).removeRecursively());
+            ASSERT_TRUE(QDir().rename(otherNow, projects + '/' + opened));
+            openedNow.clear();
+            otherNow = projects + '/' + opened;
+            break;
+        }
+
+        // Enter keeps both.
+        const QString under = otherNow + "/VELMORA.mdb";
+        choose("mnuSPEICHERN");
+        ASSERT_EQ(user.boxes.size(), 1);
+        EXPECT_EQ(user.boxes[0].preferred, Answer::No);
+        EXPECT_EQ(user.messages()[0],
+                  "&Speichern: Projekt " + opened + " wurde aus " + projects + '/' + opened + "/VELMORA.mdb geöffnet " +
+                      (openedNow.isEmpty() ? "und ist im Ordner " + projects + " nicht mehr zu finden.\n"
+                                           : "und liegt nun in " + openedNow + "/VELMORA.mdb.\n") +
+                      "Unter seinem Namen liegt nun ein anderer Ordner oder eine andere Datei: " + under + "!\nSoll " +
+                      under + " durch die eigenen Daten ersetzt werden?");
+        EXPECT_EQ(readFile(under), another);
+        if (!openedNow.isEmpty()) {
+            EXPECT_EQ(dump(openedNow + "/VELMORA.mdb", names), "");
+        }
+
+        // Yes replaces it, with no other question.
+        user.answers = {Answer::Yes};
+        choose("mnuSPEICHERN");
+        EXPECT_EQ(user.boxes.size(), 2);
+        EXPECT_EQ(dump(under, names), "NEW");
+        choose("mnuBEENDEN");
+    }
+}
+
+TEST_F(WhoseCopy, ASaveAfterTheProjectsFolderWasRenamedOrDeletedSaysSoAndWhereItLiesNowAndReplacesNothing) {
+    const QString projects = root + "/PROJEKTE";
     ASSERT_TRUE(start());
     db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
     ASSERT_TRUE(QDir().rename(projects + "/P1", projects + "/MOVED"));
-    ASSERT_TRUE(QFile::link(projects + "/P2", projects + "/P1"));
+    const QString reason = "Der Ordner des Projekts wurde verschoben, umbenannt oder gelöscht, seit es geöffnet wurde.";
 
-    // Enter keeps both.
     choose("mnuSPEICHERN");
     ASSERT_EQ(user.boxes.size(), 1);
-    EXPECT_EQ(user.boxes[0].preferred, Answer::No);
-    EXPECT_EQ(user.messages()[0], "&Speichern: Projekt P1 wurde aus " + projects +
-                                      "/P1/VELMORA.mdb geöffnet, unter seinem Namen liegt nun " + projects +
-                                      "/P2/VELMORA.mdb!\nSoll " + projects +
-                                      "/P2/VELMORA.mdb durch die eigenen Daten ersetzt werden?");
-    EXPECT_EQ(readFile(projectDatabase("P2")), another);
+    EXPECT_THAT(
+        user.messages()[0].toStdString(),
+        testing::EndsWith(QString(projects + "/P1 (liegt nun in " + projects + "/MOVED)\n" + reason).toStdString()));
     EXPECT_EQ(dump(projects + "/MOVED/VELMORA.mdb", names), "SAVED");
 
-    // Yes replaces it, with no other question.
-    user.answers = {Answer::Yes};
+    ASSERT_TRUE(QDir(projects + "/MOVED").removeRecursively());
     choose("mnuSPEICHERN");
-    EXPECT_EQ(user.boxes.size(), 2);
-    EXPECT_EQ(dump(projectDatabase("P2"), names), "SAVED;NEW");
+    ASSERT_EQ(user.boxes.size(), 2);
+    EXPECT_THAT(user.messages()[1].toStdString(),
+                testing::EndsWith(QString(projects + "/P1\n" + reason).toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(projects + "/P1"));
 }
 
 TEST_F(WhoseCopy, WhereTheAccountsOwnFolderIsALinkTooTheStartIsRefusedWithABoxThatNamesIt) {
