@@ -52,6 +52,7 @@ void holdUnlessUnreadable(std::optional<DatabaseHold>& hold, const QString& proj
             throw;
     }
 }
+
 /// Where the database that was opened at `opened` lies now, while `there` lies under its name: in its folder under
 /// that folder's new name, or where it lay. Empty where it is not found.
 QString whereDatabaseLies(const ProjectPlace& opened, const ProjectPlace& there) {
