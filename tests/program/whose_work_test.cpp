@@ -83,6 +83,37 @@ protected:
         return boxes;
     }
 
+    /// Answers every box of a command with Return until the program is idle or has ended, and returns the text of
+    /// each.
+    QStringList boxesOfCommand(QProcess& program) {
+        constexpr const char* info = "Info zu VELMORA";
+        QStringList boxes;
+        QString box;
+        const bool alive = awaitUnlessEnded(program, "the end of the command", [&] {
+            const QString focused = focusedWindow();
+            const QString title = focused.isEmpty() ? QString() : titleOf(focused);
+            if (title.isEmpty() || focused == box)
+                return false;
+            if (title == info)
+                return true;
+            if (title == mainWindow) {
+                press("alt+question i", knocking(program));
+                return false;
+            }
+            if (!run("xwininfo", {"-id", focused}).contains("IsViewable"))
+                return false;
+            boxes << boxText();
+            box = focused;
+            press("Return", either(leaving(focused), ending(program)));
+            return false;
+        });
+        if (alive) {
+            EXPECT_TRUE(answerUnlessEnded(program, info));
+            EXPECT_TRUE(awaitWindowUnlessEnded(program, mainWindow));
+        }
+        return boxes;
+    }
+
     void quitWithoutSaving(QProcess& program) {
         press("alt+d b", either(showing("Beenden"), ending(program)));
         // Its No.
@@ -191,6 +222,61 @@ TEST_F(WhoseWork, InterruptedWorkFollowsItsRenamedProjectAndGoesToNoNewProjectOf
     press("alt+d b", ending(renamed));
     EXPECT_EQ(awaitEnd(renamed), EXIT_SUCCESS);
     EXPECT_EQ(stateOf(databaseOf("UMBENANNT")).content, ours.content);
+}
+
+/// What each way out of the program does once its account's folder has been swapped for a link to another project.
+TEST_F(WhoseWork, AnAccountsFolderSwappedWhileTheProgramRunsIsUsedToTheEndAndNoOtherProjectIsTouched) {
+    const QString folder = parentFolder(workingCopy());
+    const QString moved = root + "/WEG";
+    const struct {
+        const char* way;
+        const char* keys;
+        const char* opened; ///< the window that the keys open, where one comes whatever happens
+    } ways[]{
+        {"File/Save", "alt+d s s Return", nullptr},
+        {"File/Quit, Yes", "alt+d b", "Beenden"},
+        {"compaction", "alt+x k", "Komprimieren"},
+        {"File/Quit, No", nullptr, nullptr},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const DatabaseState theirs = makeProject("ANDERES");
+        const QByteArray example = readFile(projectDatabase());
+        QProcess& program = startWith({});
+        calculateAndClose(program);
+        const DatabaseState work = stateOf(workingCopy());
+        ASSERT_TRUE(QDir().rename(folder, moved));
+        ASSERT_TRUE(QFile::link("../PROJEKTE/ANDERES", folder));
+
+        if (way.keys) {
+            if (way.opened)
+                press(way.keys, either(showing(way.opened), ending(program)));
+            else
+                press(way.keys);
+            const QStringList boxes = boxesOfCommand(program);
+            const auto tells = [&](const QString& box) {
+                return box.contains(folder) && box.contains("verschoben oder ersetzt") && box.contains(moved);
+            };
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), tells)) << boxes.join("\n---\n").toStdString();
+            // The work is still there to be saved once the folder is back.
+            EXPECT_EQ(stateOf(moved + "/VELMORA.mdb").content, work.content);
+        }
+        // Without a question where nothing is left to save.
+        if (program.state() != QProcess::NotRunning) {
+            press("alt+d b", either(showing("Beenden"), ending(program)));
+            answerUnlessEnded(program, "Beenden", "Tab space");
+            EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+        }
+        ASSERT_TRUE(QFile::exists(databaseOf("ANDERES")));
+        EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, theirs.content);
+        EXPECT_EQ(readFile(projectDatabase()), example);
+        // No is the user's word that the work may go.
+        EXPECT_FALSE(QFile::exists(moved + "/VELMORA.mdb"));
+
+        ASSERT_TRUE(QFile::remove(folder));
+        ASSERT_TRUE(QDir().rename(moved, folder));
+        restoreProject();
+    }
 }
 
 class OneName : public WhoseWork {
