@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace velmora {
 
 bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase) {
@@ -33,6 +35,7 @@ QString WorkingCopy::compactionFile() const {
 bool WorkingCopy::chooseProject(const QString& projectDatabase) {
     if (!folder_.isLocked())
         throw Failure(Error::FileAccess, path());
+    folder_.requireInPlace();
     place_ = placeOf(projectDatabase);
     setAside_.reset();
     const QString note = folder_.file(".origin");
@@ -77,6 +80,7 @@ bool WorkingCopy::leftoverIsSaved() const {
     const std::vector<DatabaseStamp> stamps = baselineBeside(path());
     bool saved = false;
     succeeds([&] {
+        folder_.requireInPlace();
         // A state that the stamp knows, as after any crash, is one that the leftover began from or was saved into.
         // A project whose changes may wait in a log is not read whole here: only a save turns its journal.
         if (const QByteArray identity = DatabaseHold(project(), DatabaseHold::Shared).identity();
@@ -99,6 +103,7 @@ void WorkingCopy::keepLeftover() {
 }
 
 void WorkingCopy::copyFromProject() {
+    folder_.requireInPlace();
     // Until the new one is written, a leftover has no baseline that it could be compared with.
     removeBaseline(path());
     // Opening the source refuses a damaged or foreign file before anything is replaced.
@@ -127,15 +132,17 @@ void WorkingCopy::compact() const {
 }
 
 void WorkingCopy::remove() {
-    // What has been put in the copy's place meanwhile is nobody's to delete.
-    if (!ours_ || !isOwnFile(path())) {
-        ours_ = false;
+    // Only in the folder that this run took, wherever it lies now: what has been put in the place of the copy, or of
+    // the folder, meanwhile is nobody's to delete.
+    const int folder = folder_.handle();
+    const QString copy = QFileInfo(path()).fileName();
+    if (!std::exchange(ours_, false) || !isOwnFileIn(folder, copy))
         return;
-    }
-    removeDatabase(path());
-    ours_ = false;
-    removeBaseline(path());
-    removeFile(folder_.file(".origin"));
+    for (const QString& name : {copy, copy + "-journal", copy + "-wal", copy + "-shm"})
+        removeFileIn(folder, name);
+    if (const QString stamps = QFileInfo(baselineOf(path())).fileName(); isOwnFileIn(folder, stamps))
+        removeFileIn(folder, stamps);
+    removeFileIn(folder, QFileInfo(folder_.file(".origin")).fileName());
 }
 
 const QString& WorkingCopy::project() const {
@@ -147,6 +154,7 @@ const QString& WorkingCopy::project() const {
 void WorkingCopy::requireOurs() const {
     if (!ours_)
         throw Failure(Error::FileNotFound, path());
+    folder_.requireInPlace();
     // Never through a link, nor into another account's file, that has been put in its place meanwhile.
     if (!isOwnFile(path()))
         throw Failure(Error::FileAccess, path(), Reason::NotAFile);

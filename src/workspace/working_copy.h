@@ -63,6 +63,8 @@ public:
     void copyFromProject();
 
     bool isOurs() const { return ours_; }
+    /// Refuses a copy that is not ours, or whose folder's path no longer leads to the folder that this run took.
+    void requireInPlace() const { requireOurs(); }
     void open(Connection& connection) const;
     /// In millions of bytes, to one decimal place.
     float megabytes() const;

@@ -112,12 +112,16 @@ bool WorkingCopy::isOwnState(const DatabaseStamp& stamp) const {
 
 std::optional<Failure> WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
     // Where it cannot be written, the one that is there only makes a resumed run ask once more than it needs to.
-    return failureOf([&] { replaceFile(baselineOf(path()), toText(stamps)); });
+    return failureOf([&] {
+        folder_.requireInPlace();
+        replaceFile(baselineOf(path()), toText(stamps));
+    });
 }
 
 void WorkingCopy::keepOrigin() {
     // The database that a save has put in place is known by its file, should its folder be renamed.
     succeeds([&] {
+        folder_.requireInPlace();
         const ProjectPlace now = placeOf(project());
         if (now.isFolderAndFileOf(place_))
             place_ = now;

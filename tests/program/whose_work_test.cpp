@@ -224,29 +224,43 @@ TEST_F(WhoseWork, InterruptedWorkFollowsItsRenamedProjectAndGoesToNoNewProjectOf
     EXPECT_EQ(stateOf(databaseOf("UMBENANNT")).content, ours.content);
 }
 
-/// What each way out of the program does once its account's folder has been swapped for a link to another project.
+/// What each way out of the program does once its account's folder, or the folder above it, has been swapped for a
+/// link that leads to another project.
 TEST_F(WhoseWork, AnAccountsFolderSwappedWhileTheProgramRunsIsUsedToTheEndAndNoOtherProjectIsTouched) {
     const QString folder = parentFolder(workingCopy());
-    const QString moved = root + "/WEG";
+    const QString users = parentFolder(folder);
+    const QString planted = root + "/FREMD";
     const struct {
         const char* way;
         const char* keys;
         const char* opened; ///< the window that the keys open, where one comes whatever happens
+        bool above;         ///< whether the folder above the account's is swapped
     } ways[]{
-        {"File/Save", "alt+d s s Return", nullptr},
-        {"File/Quit, Yes", "alt+d b", "Beenden"},
-        {"compaction", "alt+x k", "Komprimieren"},
-        {"File/Quit, No", nullptr, nullptr},
+        {"File/Save", "alt+d s s Return", nullptr, false},
+        {"File/Quit, Yes", "alt+d b", "Beenden", false},
+        {"compaction", "alt+x k", "Komprimieren", false},
+        {"File/Quit, No", nullptr, nullptr, false},
+        {"File/Save, the folder above swapped", "alt+d s s Return", nullptr, true},
+        {"File/Quit, No, the folder above swapped", nullptr, nullptr, true},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
+        const QString swapped = way.above ? users : folder;
+        const QString moved = root + "/WEG";
+        const QString movedCopy = moved + (way.above ? "/" + QFileInfo(folder).fileName() : QString()) + "/VELMORA.mdb";
         const DatabaseState theirs = makeProject("ANDERES");
         const QByteArray example = readFile(projectDatabase());
         QProcess& program = startWith({});
         calculateAndClose(program);
         const DatabaseState work = stateOf(workingCopy());
-        ASSERT_TRUE(QDir().rename(folder, moved));
-        ASSERT_TRUE(QFile::link("../PROJEKTE/ANDERES", folder));
+        ASSERT_TRUE(QDir().rename(swapped, moved));
+        if (way.above) {
+            makeFolder(planted);
+            ASSERT_TRUE(QFile::link("../PROJEKTE/ANDERES", planted + '/' + QFileInfo(folder).fileName()));
+            ASSERT_TRUE(QFile::link("FREMD", users));
+        } else {
+            ASSERT_TRUE(QFile::link("../PROJEKTE/ANDERES", folder));
+        }
 
         if (way.keys) {
             if (way.opened)
@@ -255,11 +269,11 @@ TEST_F(WhoseWork, AnAccountsFolderSwappedWhileTheProgramRunsIsUsedToTheEndAndNoO
                 press(way.keys);
             const QStringList boxes = boxesOfCommand(program);
             const auto tells = [&](const QString& box) {
-                return box.contains(folder) && box.contains("verschoben oder ersetzt") && box.contains(moved);
+                return box.contains(folder) && box.contains("verschoben oder ersetzt") && box.contains(movedCopy);
             };
             EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), tells)) << boxes.join("\n---\n").toStdString();
             // The work is still there to be saved once the folder is back.
-            EXPECT_EQ(stateOf(moved + "/VELMORA.mdb").content, work.content);
+            EXPECT_EQ(stateOf(movedCopy).content, work.content);
         }
         // Without a question where nothing is left to save.
         if (program.state() != QProcess::NotRunning) {
@@ -271,10 +285,11 @@ TEST_F(WhoseWork, AnAccountsFolderSwappedWhileTheProgramRunsIsUsedToTheEndAndNoO
         EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, theirs.content);
         EXPECT_EQ(readFile(projectDatabase()), example);
         // No is the user's word that the work may go.
-        EXPECT_FALSE(QFile::exists(moved + "/VELMORA.mdb"));
+        EXPECT_FALSE(QFile::exists(movedCopy));
 
-        ASSERT_TRUE(QFile::remove(folder));
-        ASSERT_TRUE(QDir().rename(moved, folder));
+        ASSERT_TRUE(QFile::remove(swapped));
+        ASSERT_TRUE(QDir().rename(moved, swapped));
+        QDir(planted).removeRecursively();
         restoreProject();
     }
 }
