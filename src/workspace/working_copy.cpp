@@ -14,6 +14,15 @@
 #include <utility>
 
 namespace velmora {
+namespace {
+
+/// Whether nothing has the name, or a plain file of this account that has no other name.
+bool isSoleOwnFile(const QString& path) {
+    const std::optional<struct stat> status = linkStatus(path);
+    return !status || (isOwnFile(path) && status->st_nlink == 1);
+}
+
+} // namespace
 
 bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase) {
     return setAsideCopyOf(workingCopy, placeOf(projectDatabase)).has_value();
@@ -38,6 +47,11 @@ bool WorkingCopy::chooseProject(const QString& projectDatabase) {
     folder_.requireInPlace();
     place_ = placeOf(projectDatabase);
     setAside_.reset();
+    strays_.clear();
+    // SQLite would follow a link there, or apply another's journal to the copy: such an entry is no part of it.
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        if (const QString beside = path() + companion; !isSoleOwnFile(beside))
+            strays_.push_back({beside, setAsideAsFound(path(), beside)});
     const QString note = folder_.file(".origin");
     if (entryExists(path())) {
         // Only a plain file of this account, whose note of the same kind names this project, is this project's copy.
@@ -132,11 +146,13 @@ void WorkingCopy::compact() const {
 }
 
 void WorkingCopy::remove() {
+    if (!std::exchange(ours_, false))
+        return;
     // Only in the folder that this run took, wherever it lies now: what has been put in the place of the copy, or of
     // the folder, meanwhile is nobody's to delete.
     const int folder = folder_.handle();
     const QString copy = QFileInfo(path()).fileName();
-    if (!std::exchange(ours_, false) || !isOwnFileIn(folder, copy))
+    if (!isOwnFileIn(folder, copy))
         return;
     for (const QString& name : {copy, copy + "-journal", copy + "-wal", copy + "-shm"})
         removeFileIn(folder, name);
