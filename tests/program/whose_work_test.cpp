@@ -238,6 +238,7 @@ TEST_F(WhoseWork, AnAccountsFolderSwappedWhileTheProgramRunsIsUsedToTheEndAndNoO
     } ways[]{
         {"File/Save", "alt+d s s Return", nullptr, false},
         {"File/Quit, Yes", "alt+d b", "Beenden", false},
+        {"the close box, Yes", "alt+F4", "Beenden", false},
         {"compaction", "alt+x k", "Komprimieren", false},
         {"File/Quit, No", nullptr, nullptr, false},
         {"File/Save, the folder above swapped", "alt+d s s Return", nullptr, true},
