@@ -52,6 +52,8 @@ bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
     // Checked for damage while it is copied.
     Connection copy;
     copy.openUnchecked(path());
+    // The folder may have been swapped between the check and the open.
+    requireOurs();
     // The state of the project that the user has agreed to replace, and the group that the user has agreed to lock
     // out of it.
     std::optional<DatabaseStamp> agreed;
