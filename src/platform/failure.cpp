@@ -81,6 +81,9 @@ Bilingual meaning(Reason reason) {
     case Reason::Unreadable:
         return {"Sie kann nicht gelesen werden und wird daher nicht überschrieben.",
                 "It cannot be read, so it is not overwritten."};
+    case Reason::Moved:
+        return {"Sie wurde verschoben oder ersetzt, während sie geöffnet war.",
+                "It was moved or replaced while it was open."};
     case Reason::None:
         break;
     }

@@ -44,7 +44,8 @@ enum class Reason {
     NotAFile,
     OtherAccount,
     Database,
-    Unreadable
+    Unreadable,
+    Moved
 };
 
 /// The reason that an error number of the system stands for, if any.

@@ -181,6 +181,23 @@ TEST_F(WhoseCopy, WhatIsNoPlainFileOfThisAccountBesideTheCopyInPlaceOfItsJournal
             }
 }
 
+TEST_F(WhoseCopy, AWriteIntoTheCopyOnceItsFolderIsSwappedForALinkIsRefusedAsMovedAndLeavesNoJournalThere) {
+    chooseProject("P2");
+    chooseProject("P1");
+    const QByteArray another = readFile(projectDatabase("P2"));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QDir().rename(userFolder(), userFolder() + ".weg"));
+    ASSERT_TRUE(QFile::link(parentFolder(projectDatabase("P2")), userFolder()));
+
+    const std::optional<Failure> refused = failureOf([&] { db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}}); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->reason(), Reason::Moved);
+    EXPECT_EQ(
+        QDir(parentFolder(projectDatabase("P2"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"VELMORA.mdb"});
+    EXPECT_EQ(readFile(projectDatabase("P2")), another);
+}
+
 TEST_F(WhoseCopy, AUserFolderThatIsALinkOrAnothersIsNeverUsedAndTheOwnOneIsNamedOnce) {
     const QByteArray project = readFile(projectDatabase());
     for (const bool link : {true, false}) {
