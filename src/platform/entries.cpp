@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -41,6 +44,23 @@ void requireOwnFolder(const QString& path) {
         throw Failure(Error::FileAccess, path, Reason::NotAFile);
     if (status->st_uid != ::geteuid())
         throw Failure(Error::FileAccess, path, Reason::OtherAccount);
+}
+
+bool isOwnFileIn(int folder, const QString& name) {
+    struct stat status {};
+    return ::fstatat(folder, QFile::encodeName(name), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::geteuid();
+}
+
+void removeFileIn(int folder, const QString& name) {
+    struct stat status {};
+    if (::fstatat(folder, QFile::encodeName(name), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    const bool writable = S_ISLNK(status.st_mode) || (status.st_mode & S_IWUSR) != 0;
+    if (writable && ::unlinkat(folder, QFile::encodeName(name), 0) == 0)
+        return;
+    const int error = writable ? errno : EACCES;
+    throw Failure(Error::FileAccess, name + " (" + qt_error_string(error) + ')', reasonOfSystemError(error));
 }
 
 } // namespace velmora

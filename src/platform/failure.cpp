@@ -102,6 +102,9 @@ Bilingual meaning(Reason reason) {
                 "This account may not write the lock file, and on this file system it cannot be replaced safely. As "
                 "soon as its owner next saves into this project with VELMORA, all who may write the folder may write "
                 "it. Until then the owner or the administrator can give the group write permission for it."};
+    case Reason::Moved:
+        return {"Sie wurde verschoben oder ersetzt, während sie geöffnet war.",
+                "It was moved or replaced while it was open."};
     case Reason::None:
         break;
     }

@@ -48,7 +48,8 @@ enum class Reason {
     FolderMoved,
     Database,
     Unreadable,
-    UnsharedLockFile
+    UnsharedLockFile,
+    Moved,
 };
 
 /// The reason that an error number of the system stands for, if any.

@@ -108,6 +108,8 @@ bool frmMAIN::save() {
 void frmMAIN::mnuKOMPRIMIEREN_Click() {
     const Hourglass hourglass;
     guardOf("mnuKOMPRIMIEREN").step([&] {
+        // Checked while the copy is still open, so that the work stays at hand where it cannot be compacted.
+        workingCopy_.requireInPlace();
         const float before = workingCopy_.megabytes();
         run.cnnX.close();
         workingCopy_.compact();
@@ -116,7 +118,8 @@ void frmMAIN::mnuKOMPRIMIEREN_Click() {
         run.user.ask({menuItem("mnuKOMPRIMIEREN").text(), report, Icon::Information});
     });
     // Under a guard of its own, because the connection must come back after Cancel too.
-    guardOf("mnuKOMPRIMIEREN").step([&] { workingCopy_.open(run.cnnX); });
+    if (!run.cnnX.isOpen())
+        guardOf("mnuKOMPRIMIEREN").step([&] { workingCopy_.open(run.cnnX); });
 }
 
 } // namespace velmora

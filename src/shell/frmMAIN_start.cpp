@@ -49,6 +49,11 @@ constexpr Bilingual unknownSetAside{
     "Sie liegt in %1 und wird keinem Projekt angeboten.",
     "A working copy whose project is not known for certain has been set aside.\n"
     "It is kept in %1 and will not be offered to any project."};
+constexpr Bilingual strayBesideCopy{
+    "Neben der Arbeitskopie lag %1, aber keine gewöhnliche Datei dieses Kontos. Es wurde ungeöffnet beiseitegelegt.\n"
+    "Es liegt in %2 und wird keinem Projekt angeboten.",
+    "Beside the working copy lay %1, but no plain file of this account. It has been set aside unopened.\n"
+    "It is kept in %2 and will not be offered to any project."};
 
 /// Tells the user why the program cannot run. Always false.
 bool refuse(const RunContext& run, const Bilingual& reason, const QString& subject = programName) {
@@ -158,6 +163,8 @@ void frmMAIN::provideWorkingCopy() {
     if (const auto& aside = workingCopy_.setAside()) {
         run.user.ask({programName, setAsideText(run, *aside), Icon::Information});
     }
+    for (const auto& [found, where] : workingCopy_.straysSetAside())
+        run.user.ask({programName, run.text(strayBesideCopy).arg(found, where), Icon::Information});
     // A leftover that holds nothing but what was saved is no interrupted work, even where its stamp says otherwise.
     if (leftover && !workingCopy_.leftoverIsSaved() && run.user.ask(keepChanges) != Answer::No) {
         // The answer alone decides that the leftover stays, whatever fails after it.

@@ -20,9 +20,18 @@ inline constexpr Bilingual runningAlready{"Programm %1 läuft bereits!", "Progra
 class AccountFolder {
 public:
     AccountFolder(QString programFolder, QString userName);
+    ~AccountFolder();
+    AccountFolder(const AccountFolder&) = delete;
+    AccountFolder& operator=(const AccountFolder&) = delete;
 
-    /// The folder's path. Creates it.
+    /// The folder's path. Creates it, and from then on holds it open: the folder taken then is the one that this run
+    /// uses to its end, wherever it is moved.
     QString path() const;
+    /// The folder held open, for work relative to it.
+    int handle() const;
+    /// Refuses, naming the folder and where it lies now, once its path leads elsewhere than to the folder held open,
+    /// through any folder on the way as it is now: nothing behind that path may be opened, written or deleted.
+    void requireInPlace() const;
     /// A file of the program's in the folder, by its ending.
     QString file(const char* ending) const;
     /// The folder named after the user, where it is another's and this is the first run of the program in the folder
@@ -42,6 +51,8 @@ public:
 private:
     /// Makes the folder where there is none; what is there already is checked apart.
     static void makeOwnFolder(const QString& path);
+    /// Opens the folder, which must be this account's own and no link.
+    void hold(const QString& path) const;
 
     QString programFolder_;
     QString userName_;
@@ -49,6 +60,7 @@ private:
     FileLock files_;
     mutable QString path_; ///< checked once
     mutable QString insteadOf_;
+    mutable int held_ = -1;
 };
 
 } // namespace velmora

@@ -11,7 +11,18 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace velmora {
+namespace {
+
+/// Whether nothing has the name, or a plain file of this account that has no other name.
+bool isSoleOwnFile(const QString& path) {
+    const std::optional<struct stat> status = linkStatus(path);
+    return !status || (isOwnFile(path) && status->st_nlink == 1);
+}
+
+} // namespace
 
 bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase) {
     return setAsideCopyOf(workingCopy, placeOf(projectDatabase)).has_value();
@@ -33,8 +44,14 @@ QString WorkingCopy::compactionFile() const {
 bool WorkingCopy::chooseProject(const QString& projectDatabase) {
     if (!folder_.isLocked())
         throw Failure(Error::FileAccess, path());
+    folder_.requireInPlace();
     place_ = placeOf(projectDatabase);
     setAside_.reset();
+    strays_.clear();
+    // SQLite would follow a link there, or apply another's journal to the copy: such an entry is no part of it.
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        if (const QString beside = path() + companion; !isSoleOwnFile(beside))
+            strays_.push_back({beside, setAsideAsFound(path(), beside)});
     const QString note = folder_.file(".origin");
     if (entryExists(path())) {
         // Only a plain file of this account, whose note of the same kind names this project, is this project's copy.
@@ -81,6 +98,7 @@ bool WorkingCopy::leftoverIsSaved() const {
     const std::vector<DatabaseStamp> stamps = baselineBeside(path());
     bool saved = false;
     succeeds([&] {
+        folder_.requireInPlace();
         // A state that the stamp knows, as after any crash, is one that the leftover began from or was saved into.
         // A project whose changes may wait in a log is not read whole here: only a save turns its journal.
         if (const QByteArray identity = DatabaseHold(project(), DatabaseHold::Shared).identity();
@@ -103,6 +121,7 @@ void WorkingCopy::keepLeftover() {
 }
 
 void WorkingCopy::copyFromProject() {
+    folder_.requireInPlace();
     // Until the new one is written, a leftover has no baseline that it could be compared with.
     removeBaseline(path());
     // Opening the source refuses a damaged or foreign file before anything is replaced.
@@ -131,15 +150,19 @@ void WorkingCopy::compact() const {
 }
 
 void WorkingCopy::remove() {
-    // What has been put in the copy's place meanwhile is nobody's to delete.
-    if (!ours_ || !isOwnFile(path())) {
-        ours_ = false;
+    if (!std::exchange(ours_, false))
         return;
-    }
-    removeDatabase(path());
-    ours_ = false;
-    removeBaseline(path());
-    removeFile(folder_.file(".origin"));
+    // Only in the folder that this run took, wherever it lies now: what has been put in the place of the copy, or of
+    // the folder, meanwhile is nobody's to delete.
+    const int folder = folder_.handle();
+    const QString copy = QFileInfo(path()).fileName();
+    if (!isOwnFileIn(folder, copy))
+        return;
+    for (const QString& name : {copy, copy + "-journal", copy + "-wal", copy + "-shm"})
+        removeFileIn(folder, name);
+    if (const QString stamps = QFileInfo(baselineOf(path())).fileName(); isOwnFileIn(folder, stamps))
+        removeFileIn(folder, stamps);
+    removeFileIn(folder, QFileInfo(folder_.file(".origin")).fileName());
 }
 
 const QString& WorkingCopy::project() const {
@@ -151,6 +174,7 @@ const QString& WorkingCopy::project() const {
 void WorkingCopy::requireOurs() const {
     if (!ours_)
         throw Failure(Error::FileNotFound, path());
+    folder_.requireInPlace();
     // Never through a link, nor into another account's file, that has been put in its place meanwhile.
     if (!isOwnFile(path()))
         throw Failure(Error::FileAccess, path(), Reason::NotAFile);

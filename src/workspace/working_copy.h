@@ -29,6 +29,7 @@ struct SaveQuestions {
 ///     VELMORA.mdb        the copy
 ///     VELMORA.origin     the project it belongs to; written before the copy and removed after it
 ///     VELMORA.baseline   the stamp of the project as the copy was taken from it or last saved into it
+///     VELMORA.mdb-journal, -wal, -shm   what SQLite keeps beside the copy; only a plain file of this account
 ///     UNTERBROCHEN/      copies that interrupted runs left for other projects, and what was set aside unknown
 ///
 /// A copy is this project's only when it is a plain file of this account and its note, one too, names this project.
@@ -62,6 +63,13 @@ public:
         QString offeredAt;
     };
     const std::optional<SetAside>& setAside() const { return setAside_; }
+    /// What the last `chooseProject` found beside the copy in the place of a journal, a log or its index, that was no
+    /// plain file of this account with one name, and has set aside unopened, and where each lies now.
+    struct Stray {
+        QString found;
+        QString where;
+    };
+    const std::vector<Stray>& straysSetAside() const { return strays_; }
     /// Whether the project holds just what the leftover holds, in a state that the leftover's stamp does not know,
     /// as after a save whose stamp could not be kept.
     bool leftoverIsSaved() const;
@@ -71,6 +79,8 @@ public:
     void copyFromProject();
 
     bool isOurs() const { return ours_; }
+    /// Refuses a copy that is not ours, or whose folder's path no longer leads to the folder that this run took.
+    void requireInPlace() const { requireOurs(); }
     void open(Connection& connection) const;
     /// In millions of bytes, to one decimal place.
     float megabytes() const;
@@ -107,6 +117,7 @@ private:
     QString project_;    ///< the project database; empty until the folder is ready for it
     ProjectPlace place_; ///< where the project lay when it was opened or last saved
     std::optional<SetAside> setAside_;
+    std::vector<Stray> strays_;
     /// The project database as the copy was taken or last saved; also as it was before, while a save is under way.
     std::vector<DatabaseStamp> projectAsCopied_;
     std::optional<Failure> unkeptStamp_;

@@ -73,6 +73,8 @@ bool WorkingCopy::saveToProject(User& user, const SaveQuestions& ask) {
     // Checked for damage while it is copied.
     Connection copy;
     copy.openUnchecked(path());
+    // The folder may have been swapped between the check and the open.
+    requireOurs();
     // The state of the project that the user has agreed to replace, and the group that the user has agreed to lock
     // out of it.
     std::optional<DatabaseStamp> agreed;
@@ -134,12 +136,16 @@ bool WorkingCopy::isOwnState(const DatabaseStamp& stamp) const {
 
 std::optional<Failure> WorkingCopy::keepBaseline(const std::vector<DatabaseStamp>& stamps) const {
     // Where it cannot be written, the one that is there only makes a resumed run ask once more than it needs to.
-    return failureOf([&] { replaceFile(baselineOf(path()), toText(stamps)); });
+    return failureOf([&] {
+        folder_.requireInPlace();
+        replaceFile(baselineOf(path()), toText(stamps));
+    });
 }
 
 void WorkingCopy::keepOrigin() {
     // The database that a save has put in place is known by its file, should its folder be renamed.
     succeeds([&] {
+        folder_.requireInPlace();
         const ProjectPlace now = placeOf(project());
         if (now.isFolderAndFileOf(place_))
             place_ = now;

@@ -84,6 +84,37 @@ protected:
         return boxes;
     }
 
+    /// Answers every box of a command with Return until the program is idle or has ended, and returns the text of
+    /// each.
+    QStringList boxesOfCommand(QProcess& program) {
+        constexpr const char* info = "Info zu VELMORA";
+        QStringList boxes;
+        QString box;
+        const bool alive = awaitUnlessEnded(program, "the end of the command", [&] {
+            const QString focused = focusedWindow();
+            const QString title = focused.isEmpty() ? QString() : titleOf(focused);
+            if (title.isEmpty() || focused == box)
+                return false;
+            if (title == info)
+                return true;
+            if (title == mainWindow) {
+                press("alt+question i", knocking(program));
+                return false;
+            }
+            if (!run("xwininfo", {"-id", focused}).contains("IsViewable"))
+                return false;
+            boxes << boxText();
+            box = focused;
+            press("Return", either(leaving(focused), ending(program)));
+            return false;
+        });
+        if (alive) {
+            EXPECT_TRUE(answerUnlessEnded(program, info));
+            EXPECT_TRUE(awaitWindowUnlessEnded(program, mainWindow));
+        }
+        return boxes;
+    }
+
     void quitWithoutSaving(QProcess& program) {
         press("alt+d b", either(showing("Beenden"), ending(program)));
         // Its No.
@@ -288,6 +319,77 @@ TEST_F(WhoseWork, WorkSetAsideAfterTwoProjectsSwappedTheirFoldersIsSaidToGoWhere
     EXPECT_EQ(awaitEnd(moved), EXIT_SUCCESS);
     EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, ours.content);
     EXPECT_EQ(stateOf(databaseOf("BEISPIEL")).content, theirs.content);
+}
+
+/// What each way out of the program does once its account's folder, or the folder above it, has been swapped for a
+/// link that leads to another project.
+TEST_F(WhoseWork, AnAccountsFolderSwappedWhileTheProgramRunsIsUsedToTheEndAndNoOtherProjectIsTouched) {
+    const QString folder = parentFolder(workingCopy());
+    const QString users = parentFolder(folder);
+    const QString planted = root + "/FREMD";
+    const struct {
+        const char* way;
+        const char* keys;
+        const char* opened; ///< the window that the keys open, where one comes whatever happens
+        bool above;         ///< whether the folder above the account's is swapped
+    } ways[]{
+        {"File/Save", "alt+d s s Return", nullptr, false},
+        {"File/Quit, Yes", "alt+d b", "Beenden", false},
+        {"the close box, Yes", "alt+F4", "Beenden", false},
+        {"compaction", "alt+x k", "Komprimieren", false},
+        {"File/Quit, No", nullptr, nullptr, false},
+        {"File/Save, the folder above swapped", "alt+d s s Return", nullptr, true},
+        {"File/Quit, No, the folder above swapped", nullptr, nullptr, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const QString swapped = way.above ? users : folder;
+        const QString moved = root + "/WEG";
+        const QString movedCopy = moved + (way.above ? "/" + QFileInfo(folder).fileName() : QString()) + "/VELMORA.mdb";
+        const DatabaseState theirs = makeProject("ANDERES");
+        const QByteArray example = readFile(projectDatabase());
+        QProcess& program = startWith({});
+        calculateAndClose(program);
+        const DatabaseState work = stateOf(workingCopy());
+        ASSERT_TRUE(QDir().rename(swapped, moved));
+        if (way.above) {
+            makeFolder(planted);
+            ASSERT_TRUE(QFile::link("../PROJEKTE/ANDERES", planted + '/' + QFileInfo(folder).fileName()));
+            ASSERT_TRUE(QFile::link("FREMD", users));
+        } else {
+            ASSERT_TRUE(QFile::link("../PROJEKTE/ANDERES", folder));
+        }
+
+        if (way.keys) {
+            if (way.opened)
+                press(way.keys, either(showing(way.opened), ending(program)));
+            else
+                press(way.keys);
+            const QStringList boxes = boxesOfCommand(program);
+            const auto tells = [&](const QString& box) {
+                return box.contains(folder) && box.contains("verschoben oder ersetzt") && box.contains(movedCopy);
+            };
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), tells)) << boxes.join("\n---\n").toStdString();
+            // The work is still there to be saved once the folder is back.
+            EXPECT_EQ(stateOf(movedCopy).content, work.content);
+        }
+        // Without a question where nothing is left to save.
+        if (program.state() != QProcess::NotRunning) {
+            press("alt+d b", either(showing("Beenden"), ending(program)));
+            answerUnlessEnded(program, "Beenden", "Tab space");
+            EXPECT_EQ(awaitEnd(program), EXIT_SUCCESS);
+        }
+        ASSERT_TRUE(QFile::exists(databaseOf("ANDERES")));
+        EXPECT_EQ(stateOf(databaseOf("ANDERES")).content, theirs.content);
+        EXPECT_EQ(readFile(projectDatabase()), example);
+        // No is the user's word that the work may go.
+        EXPECT_FALSE(QFile::exists(movedCopy));
+
+        ASSERT_TRUE(QFile::remove(swapped));
+        ASSERT_TRUE(QDir().rename(moved, swapped));
+        QDir(planted).removeRecursively();
+        restoreProject();
+    }
 }
 
 class OneName : public WhoseWork {

@@ -3,6 +3,7 @@
 
 #include "shell/shell_run.h"
 
+#include "platform/entries.h"
 #include "platform/files.h"
 
 #include <QRegularExpression>
@@ -145,6 +146,56 @@ TEST_F(WhoseCopy, WhatIsNoPlainFileOfThisAccountInTheCopysPlaceIsSetAsideAsItIsA
         EXPECT_EQ(readFile(projectDatabase("P2")), another);
         Connection(projectDatabase()).execute("DELETE FROM E1 WHERE KEN='NEW'");
     }
+}
+
+TEST_F(WhoseCopy, WhatIsNoPlainFileOfThisAccountBesideTheCopyInPlaceOfItsJournalIsSetAsideAndTheWorkOffered) {
+    chooseProject("P2");
+    chooseProject("P1");
+    const QByteArray another = readFile(projectDatabase("P2"));
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        for (const Found found : {Found::LinkToAnotherProject, Found::Folder, Found::OtherAccounts})
+            for (const Answer answer : {Answer::Yes, Answer::No}) {
+                if (found == Found::OtherAccounts && !asRoot())
+                    continue;
+                SCOPED_TRACE(testing::Message() << companion << ' ' << static_cast<int>(found) << ' '
+                                                << (answer == Answer::Yes ? "Yes" : "No"));
+                leaveUnsaved("OF P1");
+                const QString planted = workingCopy() + companion;
+                plant(found, planted, projectDatabase("P2"));
+
+                user.boxes.clear();
+                user.answers = {answer};
+                ASSERT_TRUE(start()) << testing::PrintToString(user.messages());
+                const QString aside = setAsideBox();
+                ASSERT_FALSE(aside.isEmpty()) << testing::PrintToString(user.messages());
+                EXPECT_EQ(QFileInfo(aside).isSymLink(), found == Found::LinkToAnotherProject);
+                EXPECT_EQ(QFileInfo(aside).isDir(), found == Found::Folder);
+                EXPECT_FALSE(entryExists(planted));
+                EXPECT_THAT(user.messages(), testing::Contains(interruptedBox));
+                EXPECT_EQ(dump(names), answer == Answer::Yes ? "SAVED;OF P1" : "SAVED");
+                choose("mnuSPEICHERN");
+                choose("mnuBEENDEN");
+                EXPECT_EQ(dump(projectDatabase(), names), answer == Answer::Yes ? "SAVED;OF P1" : "SAVED");
+                EXPECT_EQ(readFile(projectDatabase("P2")), another);
+                Connection(projectDatabase()).execute("DELETE FROM E1 WHERE KEN='OF P1'");
+            }
+}
+
+TEST_F(WhoseCopy, AWriteIntoTheCopyOnceItsFolderIsSwappedForALinkIsRefusedAsMovedAndLeavesNoJournalThere) {
+    chooseProject("P2");
+    chooseProject("P1");
+    const QByteArray another = readFile(projectDatabase("P2"));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QDir().rename(userFolder(), userFolder() + ".weg"));
+    ASSERT_TRUE(QFile::link(parentFolder(projectDatabase("P2")), userFolder()));
+
+    const std::optional<Failure> refused = failureOf([&] { db().insert("E1", {{"ID", 2}, {"KEN", "NEW"}}); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->reason(), Reason::Moved);
+    EXPECT_EQ(
+        QDir(parentFolder(projectDatabase("P2"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"VELMORA.mdb"});
+    EXPECT_EQ(readFile(projectDatabase("P2")), another);
 }
 
 TEST_F(WhoseCopy, AUserFolderThatIsALinkOrAnothersIsNeverUsedAndTheOwnOneIsNamedOnce) {

@@ -64,6 +64,9 @@ Value ColumnType::convert(const Value& value) const {
 }
 
 Reason reasonOf(int result, sqlite3* database) {
+    // SQLite writes no more through a connection whose file no longer lies under the name that it was opened by.
+    if (database && sqlite3_extended_errcode(database) == SQLITE_READONLY_DBMOVED)
+        return Reason::Moved;
     switch (result & 0xff) {
     case SQLITE_FULL:
         return Reason::DiskFull;
