@@ -222,7 +222,11 @@ TEST_F(TakingOver, ATakeOverThatFailsOrIsRefusedLeavesEveryGridAsItWasAndOneBoxS
                 EXPECT_TRUE(boxes[0].text.startsWith(cause[said])) << boxes[0].text.toStdString();
             } else {
                 EXPECT_EQ(boxes[0].title, "Datenfehler");
-                EXPECT_TRUE(boxes[0].text.endsWith(cause[said])) << boxes[0].text.toStdString();
+                EXPECT_TRUE(boxes[0].text.contains(cause[said])) << boxes[0].text.toStdString();
+                // What SQLite says names the database that it says it of.
+                if (flaw != Flaw::Locked) {
+                    EXPECT_TRUE(boxes[0].text.endsWith(" (" + path + ')')) << boxes[0].text.toStdString();
+                }
             }
             for (std::size_t number = 0; number < way.grids.size(); ++number)
                 EXPECT_EQ(shown(way.grids[number]), before[number]) << "grid " << way.grids[number];

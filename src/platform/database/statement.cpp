@@ -89,7 +89,9 @@ void check(int result, sqlite3* database) {
         throw Failure(Error::NotOurDatabase, file);
     if (result == SQLITE_CORRUPT)
         throw Failure(Error::DamagedDatabase, file);
-    throw Failure(Error::Database, sqlite3_errmsg(database), reasonOf(result, database));
+    // The box names the database, since a run may have several open.
+    const QString message = sqlite3_errmsg(database);
+    throw Failure(Error::Database, file.isEmpty() ? message : message + " (" + file + ')', reasonOf(result, database));
 }
 
 Statement::Statement(sqlite3* database, const QString& sql) : database_(database) {
