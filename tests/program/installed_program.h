@@ -55,10 +55,18 @@ protected:
     /// past its end.
     QString boxText() {
         const QString box = activeWindowId();
+        // Emptied first, so that neither what an earlier box left selected nor nothing at all is taken for the text.
+        run("xclip", {"-in", "-selection", "primary", "/dev/null"});
         const QPoint start = textStart(box);
         run("xdotool", {"mousemove", QString::number(start.x()), QString::number(start.y()), "mousedown", "1"});
         run("xdotool", {"mousemove", "--window", box, "2000", "2000", "mouseup", "1"});
-        return run("xclip", {"-out", "-selection", "primary"});
+        // On a busy machine the program takes the selection a while after the mouse has let go.
+        QString text;
+        await("the text of the box " + box + " selected", [&] {
+            text = run("xclip", {"-out", "-selection", "primary"});
+            return !text.isEmpty();
+        });
+        return text;
     }
     /// A point on the screen in the first letter of the box's text: the first dark pixel right of its coloured icon.
     /// How far the text lies from the icon depends on Qt's version.
