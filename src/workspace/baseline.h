@@ -21,10 +21,11 @@ std::vector<DatabaseStamp> baselineBeside(const QString& copy);
 /// Whether the state is one of those that the stamps stand for.
 bool isAmong(const DatabaseStamp& state, const std::vector<DatabaseStamp>& stamps);
 
-/// Deletes the stamps kept beside a copy. A folder or the like in their place may stay: it is never read as stamps.
-void removeBaseline(const QString& copy);
+/// Deletes the stamps kept beside a copy in the open folder. A folder or the like in their place may stay: it is never
+/// read as stamps.
+void removeBaselineIn(int folder, const QString& copy);
 
-/// Brings the stamps along with a copy that is moved, or leaves none beside it.
-void moveBaseline(const QString& from, const QString& to);
+/// Brings the stamps along with a copy that is moved between open folders, or leaves none beside it.
+void moveBaselineIn(int fromFolder, const QString& from, int toFolder, const QString& to);
 
 } // namespace velmora
