@@ -21,6 +21,12 @@ std::vector<DatabaseStamp> baselineBeside(const QString& copy) {
     return stamps;
 }
 
+std::vector<DatabaseStamp> baselineBeside(int folder, const QString& copy) {
+    std::vector<DatabaseStamp> stamps;
+    succeeds([&] { stamps = stampsFromText(readOwnFileIn(folder, baselineOf(copy))); });
+    return stamps;
+}
+
 bool isAmong(const DatabaseStamp& state, const std::vector<DatabaseStamp>& stamps) {
     return std::any_of(stamps.begin(), stamps.end(), [&](const DatabaseStamp& own) { return sameContent(state, own); });
 }

@@ -17,6 +17,8 @@ QString baselineOf(const QString& copy);
 /// The stamps kept beside a copy. None where they are missing, damaged or cannot be read: any state of the project
 /// may then hold changes of others.
 std::vector<DatabaseStamp> baselineBeside(const QString& copy);
+/// The same beside a copy in the open folder, wherever that lies now.
+std::vector<DatabaseStamp> baselineBeside(int folder, const QString& copy);
 
 /// Whether the state is one of those that the stamps stand for.
 bool isAmong(const DatabaseStamp& state, const std::vector<DatabaseStamp>& stamps);

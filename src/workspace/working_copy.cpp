@@ -106,7 +106,7 @@ void WorkingCopy::removeLitter() const {
 }
 
 bool WorkingCopy::leftoverIsSaved() const {
-    const std::vector<DatabaseStamp> stamps = baselineBeside(path());
+    const std::vector<DatabaseStamp> stamps = baselineBeside(folder_.handle(), path());
     bool saved = false;
     succeeds([&] {
         folder_.requireInPlace();
@@ -128,7 +128,7 @@ void WorkingCopy::keepLeftover() {
     // What the interrupted run began from. Where that is not known, any state of the project may hold changes of
     // others.
     if (ours_)
-        projectAsCopied_ = baselineBeside(path());
+        projectAsCopied_ = baselineBeside(folder_.handle(), path());
 }
 
 void WorkingCopy::copyFromProject() {
@@ -157,7 +157,8 @@ float WorkingCopy::megabytes() const {
 
 void WorkingCopy::compact() const {
     requireOurs();
-    compactDatabase(path(), compactionFile());
+    // The folder may have been swapped while SQLite wrote the compacted copy.
+    compactDatabaseIn(folder_.handle(), path(), compactionFile(), [this] { requireOurs(); });
 }
 
 void WorkingCopy::remove() {

@@ -35,15 +35,26 @@ protected:
         ASSERT_TRUE(QFile::link(parentFolder(projectDatabase("P3")), userFolder()));
     }
     /// Swaps the folder right after the run's look at it that follows `passing` others, from now on.
-    void swapAfterLooking(std::optional<AfterLooking>& moment, int passing = 0) const {
+    void swapAfterLooking(std::optional<AfterLooking>& moment, int passing) const {
         moment.emplace(
             QFile::encodeName(userFolder()), [this] { swap(); }, passing);
     }
     void expectOtherProjectUntouched() const {
         EXPECT_EQ(entriesOf(parentFolder(projectDatabase("P3"))), QStringList{"VELMORA.mdb"});
+        expectOtherDatabaseUntouched();
+    }
+    void expectOtherDatabaseUntouched() const {
         QFile database(projectDatabase("P3"));
         EXPECT_TRUE(database.open(QIODevice::ReadOnly));
         EXPECT_EQ(database.readAll(), another);
+    }
+    /// Takes a copy of P1 for this run, with a record that the project lacks.
+    void takeAndChange(WorkingCopy& copy) const {
+        copy.chooseProject(projectDatabase());
+        copy.copyFromProject();
+        Connection work;
+        copy.open(work);
+        work.insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
     }
     /// Leaves the interrupted work of P1 in the account's folder.
     void leaveUnsaved() {
@@ -129,14 +140,9 @@ TEST_F(SwappedFolder, TheStampAndNoteThatASaveKeepsAreWrittenOnlyInTheHeldFolder
         SCOPED_TRACE(passing);
         WorkingCopy copy(programFolder, frmMAIN::BENUTZER());
         ASSERT_TRUE(copy.lock(user));
-        copy.chooseProject(projectDatabase());
-        copy.copyFromProject();
-        {
-            Connection work;
-            copy.open(work);
-            work.insert("E1", {{"ID", 2}, {"KEN", "NEW"}});
-        }
+        takeAndChange(copy);
         const ino_t note = inodeOf(userFolder() + "/VELMORA.origin");
+        // Once the project has been replaced.
         std::optional<AfterLooking> moment;
         {
             const BeforeRename saving(QFile::encodeName(projectDatabase()), [&] {
@@ -159,6 +165,19 @@ TEST_F(SwappedFolder, TheStampAndNoteThatASaveKeepsAreWrittenOnlyInTheHeldFolder
         putBack();
         Connection(projectDatabase()).execute("DELETE FROM E1 WHERE KEN='NEW'");
     }
+}
+
+TEST_F(SwappedFolder, ACompactionWhileTheFolderIsSwappedPutsNothingInTheOtherProjectsPlace) {
+    WorkingCopy copy(programFolder, frmMAIN::BENUTZER());
+    ASSERT_TRUE(copy.lock(user));
+    takeAndChange(copy);
+    std::optional<AfterLooking> moment;
+    swapAfterLooking(moment, 0);
+    EXPECT_TRUE(failureOf([&] { copy.compact(); }));
+    ASSERT_TRUE(moment->happened());
+    // SQLite has written the compacted copy through the path, beside it; that stays there.
+    expectOtherDatabaseUntouched();
+    EXPECT_EQ(dump(held() + "/VELMORA.mdb", names), "SAVED;NEW");
 }
 
 } // namespace

@@ -243,11 +243,19 @@ void removeDatabaseIn(int folder, const QString& path) {
 }
 
 void compactDatabase(const QString& path, const QString& scratch) {
-    removeDatabase(scratch);
-    const auto tidyUp = qScopeGuard([&] { succeeds([&] { removeDatabase(scratch); }); });
+    const int folder = parentOf(path);
+    const auto closing = qScopeGuard([&] { ::close(folder); });
+    compactDatabaseIn(folder, path, scratch, [] {});
+}
+
+void compactDatabaseIn(int folder, const QString& path, const QString& scratch,
+                       const std::function<void()>& beforeMove) {
+    removeDatabaseIn(folder, scratch);
+    const auto tidyUp = qScopeGuard([&] { succeeds([&] { removeDatabaseIn(folder, scratch); }); });
     // The copy that SQLite writes has a rollback journal, whatever journal the compacted database has.
     Connection(path).execute("VACUUM INTO ?", {scratch});
-    moveDatabase(scratch, path);
+    beforeMove();
+    moveDatabaseIn(folder, scratch, folder, path);
 }
 
 DatabaseHold::DatabaseHold(const QString& path, Kind kind) : file_(path) {

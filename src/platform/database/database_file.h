@@ -74,5 +74,9 @@ private:
 
 /// Writes the content of a closed database to `scratch` without its unused space, then moves that in its place.
 void compactDatabase(const QString& path, const QString& scratch);
+/// The same for a database and scratch in a folder held open, wherever it lies now. SQLite reads and writes them
+/// through their paths; `beforeMove` may refuse, by throwing, to move the scratch into the database's place.
+void compactDatabaseIn(int folder, const QString& path, const QString& scratch,
+                       const std::function<void()>& beforeMove);
 
 } // namespace velmora
