@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -46,21 +47,20 @@ void requireOwnFolder(const QString& path) {
         throw Failure(Error::FileAccess, path, Reason::OtherAccount);
 }
 
-bool isOwnFileIn(int folder, const QString& name) {
+std::optional<struct stat> linkStatusIn(int folder, const QString& path) {
     struct stat status {};
-    return ::fstatat(folder, QFile::encodeName(name), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-           status.st_uid == ::geteuid();
+    if (::fstatat(folder, QFile::encodeName(QFileInfo(path).fileName()), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return status;
 }
 
-void removeFileIn(int folder, const QString& name) {
-    struct stat status {};
-    if (::fstatat(folder, QFile::encodeName(name), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return;
-    const bool writable = S_ISLNK(status.st_mode) || (status.st_mode & S_IWUSR) != 0;
-    if (writable && ::unlinkat(folder, QFile::encodeName(name), 0) == 0)
-        return;
-    const int error = writable ? errno : EACCES;
-    throw Failure(Error::FileAccess, name + " (" + qt_error_string(error) + ')', reasonOfSystemError(error));
+bool isOwnFileIn(int folder, const QString& path) {
+    const std::optional<struct stat> status = linkStatusIn(folder, path);
+    return status && S_ISREG(status->st_mode) && status->st_uid == ::geteuid();
+}
+
+bool entryExistsIn(int folder, const QString& path) {
+    return linkStatusIn(folder, path).has_value();
 }
 
 } // namespace velmora

@@ -21,11 +21,11 @@ bool entryExists(const QString& path);
 /// Refuses anything but a folder of this account, naming it and why.
 void requireOwnFolder(const QString& path);
 
-// The same relative to an open folder, wherever it lies now.
+// The same relative to an open folder, wherever it lies now. `path` is the entry's path as the run knows it; only its
+// last part is looked up in the folder.
 
-/// Whether the entry `name` in the folder, a link not followed, is a plain file that this account owns.
-bool isOwnFileIn(int folder, const QString& name);
-/// Deletes the entry if there is one; a link is deleted itself. A write-protected file is refused, naming `name`.
-void removeFileIn(int folder, const QString& name);
+std::optional<struct stat> linkStatusIn(int folder, const QString& path);
+bool isOwnFileIn(int folder, const QString& path);
+bool entryExistsIn(int folder, const QString& path);
 
 } // namespace velmora

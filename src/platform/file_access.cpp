@@ -4,9 +4,12 @@
 #include "platform/files.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -31,8 +34,15 @@ bool noAccessList(int error) {
     return error == ENODATA || error == EOPNOTSUPP;
 }
 
-QByteArray accessListAt(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+/// A path that leads through an open folder to its entry, or to the folder itself, wherever it lies now; never named
+/// in a box.
+QByteArray throughHandle(int folder, const QString& path = {}) {
+    const QByteArray open = "/proc/self/fd/" + QByteArray::number(folder);
+    return path.isEmpty() ? open : open + '/' + QFile::encodeName(QFileInfo(path).fileName());
+}
+
+/// Of the entry at `name` itself; `path` is what a box names.
+QByteArray accessListAt(const QByteArray& name, const QString& path) {
     while (true) {
         const ssize_t size = ::lgetxattr(name, accessListName, nullptr, 0);
         if (size < 0 && noAccessList(errno))
@@ -69,7 +79,14 @@ FileAccess accessOf(const QString& path) {
     struct stat status {};
     if (::lstat(QFile::encodeName(path), &status) != 0)
         throw accessFailure(path, errno);
-    return {status.st_gid, status.st_mode & permissionBits, accessListAt(path)};
+    return {status.st_gid, status.st_mode & permissionBits, accessListAt(QFile::encodeName(path), path)};
+}
+
+FileAccess accessOf(int folder, const QString& path) {
+    struct stat status {};
+    if (::fstatat(folder, QFile::encodeName(QFileInfo(path).fileName()), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        throw accessFailure(path, errno);
+    return {status.st_gid, status.st_mode & permissionBits, accessListAt(throughHandle(folder, path), path)};
 }
 
 void giveAccess(int handle, const FileAccess& access, const QString& path) {
@@ -90,15 +107,23 @@ void giveAccess(int handle, const FileAccess& access, const QString& path) {
 }
 
 void shareAsFolder(int handle, const QString& folder, const QString& path) {
+    const int open = ::open(QFile::encodeName(folder), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (open < 0)
+        throw accessFailure(folder, errno);
+    const auto closing = qScopeGuard([&] { ::close(open); });
+    shareAsFolder(handle, open, path);
+}
+
+void shareAsFolder(int handle, int folder, const QString& path) {
     struct stat shared {};
     struct stat made {};
-    if (::stat(QFile::encodeName(folder), &shared) != 0)
-        throw accessFailure(folder, errno);
+    if (::fstat(folder, &shared) != 0)
+        throw accessFailure(path, errno);
     if (::fstat(handle, &made) != 0)
         throw accessFailure(path, errno);
     if (made.st_gid != shared.st_gid && ::fchown(handle, static_cast<uid_t>(-1), shared.st_gid) != 0 && errno != EPERM)
         throw accessFailure(path, errno);
-    if (hasDefaultAccessList(folder))
+    if (::getxattr(throughHandle(folder), defaultListName, nullptr, 0) > 0)
         return;
     if (::fstat(handle, &made) != 0)
         throw accessFailure(path, errno);

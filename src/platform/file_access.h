@@ -21,6 +21,8 @@ struct FileAccess {
 
 /// Of what is at `path` itself, a link not followed. Throws a `Failure` naming the file where it cannot be told.
 FileAccess accessOf(const QString& path);
+/// The same for the entry of that name in the open folder, wherever the folder lies now.
+FileAccess accessOf(int folder, const QString& path);
 
 /// Gives the open file the access that another had. A group that this account may not give is the one place that
 /// stays as it is. Throws a `Failure` naming `path` where the system refuses more than that.
@@ -32,6 +34,8 @@ void giveAccess(int handle, const FileAccess& access, const QString& path);
 /// access list, that list has decided already, and only the group is given. Throws a `Failure` naming `path` where the
 /// system refuses more than that.
 void shareAsFolder(int handle, const QString& folder, const QString& path);
+/// The same for an open folder, wherever it lies now.
+void shareAsFolder(int handle, int folder, const QString& path);
 /// Whether new entries in the folder take their access from a default access list, whatever the umask.
 bool hasDefaultAccessList(const QString& folder);
 

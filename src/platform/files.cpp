@@ -27,14 +27,20 @@ Failure accessFailure(const QString& path, const QString& cause = {}, int system
                    reasonOfSystemError(systemError));
 }
 
-/// What is at `path` itself, a link not followed; nullopt where nothing is.
-std::optional<struct stat> entryAt(const QString& path) {
-    struct stat entry {};
-    if (::lstat(QFile::encodeName(path), &entry) == 0)
-        return entry;
-    if (errno != ENOENT && errno != ENOTDIR)
-        throw accessFailure(path);
-    return std::nullopt;
+/// The last part of a path: the name of its entry in the folder that holds it.
+QByteArray nameOf(const QString& path) {
+    return QFile::encodeName(QFileInfo(path).fileName());
+}
+
+/// The folder that holds `path`, held open for work relative to it; -1, with errno set, where it cannot be. Search
+/// permission is enough.
+int openParent(const QString& path) {
+    return ::open(QFile::encodeName(parentFolder(path)), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+/// Where no parent folder could be opened for `path`, what finding no file there means.
+bool isMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
 }
 
 void openForReading(QFile& file) {
@@ -51,10 +57,10 @@ void openForReading(QFile& file) {
                   error == EACCES || error == EPERM ? Reason::NoReadPermission : reasonOfSystemError(error));
 }
 
-/// Makes a new name last. Some file systems cannot flush a folder; the file is in place all the same.
-void flushFolderOf(const QString& path) {
-    const QString folder = parentFolder(QFileInfo(path).canonicalFilePath());
-    const int handle = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+/// Makes a new name in the open folder last. Some file systems cannot flush a folder; the file is in place all the
+/// same.
+void flushFolder(int folder) {
+    const int handle = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle >= 0) {
         ::fsync(handle);
         ::close(handle);
@@ -63,9 +69,95 @@ void flushFolderOf(const QString& path) {
 
 /// A file's new content is first written beside it, under a hidden name that begins like this and ends in eight hex
 /// digits. The name tells whose draft it is, since other users may write into the same folder at the same time.
-QString draftPrefix(const QString& path, AtLink atLink) {
-    const QFileInfo target(atLink == AtLink::Follow ? behindLink(path) : path);
-    return target.absolutePath() + "/." + target.fileName() + ".draft-" + loginName() + '-';
+QString draftPrefix(const QString& name) {
+    return '.' + name + ".draft-" + loginName() + '-';
+}
+
+QString newDraftName(const QString& name) {
+    return draftPrefix(name) + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+}
+
+/// Writes a file that is not there yet into the open folder. Boxes name `path`.
+void writeNew(int folder, const QString& name, const QByteArray& content, const QString& path) {
+    const int handle =
+        ::openat(folder, QFile::encodeName(name), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    QFile file;
+    if (handle < 0)
+        throw accessFailure(path);
+    if (!file.open(handle, QIODevice::WriteOnly, QFile::AutoCloseHandle)) {
+        ::close(handle);
+        throw accessFailure(path, file.errorString());
+    }
+    if (file.write(content) != content.size() || !file.flush())
+        throw accessFailure(path, file.errorString());
+}
+
+/// Replaces the entry of `target`'s name in the open folder by what `write` makes under the draft's name that it is
+/// given there. Boxes name `path`.
+void replaceIn(int folder, const QString& target, const QString& path,
+               const std::function<void(const QString& draft)>& write) {
+    const QByteArray name = nameOf(target);
+    struct stat present {};
+    const bool isPresent = ::fstatat(folder, name, &present, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!isPresent && errno != ENOENT)
+        throw accessFailure(path);
+    // A link that is replaced is no file whose access counts.
+    const bool replacesFile = isPresent && !S_ISLNK(present.st_mode);
+    if (replacesFile && !S_ISREG(present.st_mode))
+        throw Failure(Error::FileAccess, path, Reason::NotAFile);
+    if (replacesFile && ::faccessat(folder, name, W_OK, AT_EACCESS) != 0)
+        throw accessFailure(path, {}, EACCES);
+    const std::optional<FileAccess> kept = replacesFile ? std::optional(accessOf(folder, target)) : std::nullopt;
+
+    // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
+    removeDraftsIn(folder, target);
+    const QString draft = newDraftName(QFile::decodeName(name));
+    const QByteArray draftName = QFile::encodeName(draft);
+    const auto tidyUp = qScopeGuard([&] { ::unlinkat(folder, draftName, 0); });
+    try {
+        write(draft);
+    } catch (const Failure& failure) {
+        // A database that wrote the draft, on a full disk for one: the box names the file that was to be replaced.
+        if (failure.error() != Error::Database)
+            throw;
+        throw Failure(Error::FileAccess, path + " (" + failure.description() + ')', failure.reason());
+    }
+    // Whatever another account that may write the folder has put in the draft's place is no draft of ours; where the
+    // file system keeps no access lists, a failed change of its access would not tell. Nor is the draft under a
+    // second name, through which that account could change the file after the rename.
+    const int handle = ::openat(folder, draftName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        throw errno == ELOOP ? Failure(Error::FileAccess, path, Reason::DraftReplaced) : accessFailure(path);
+    const auto closing = qScopeGuard([&] { ::close(handle); });
+    struct stat written {};
+    if (::fstat(handle, &written) != 0)
+        throw accessFailure(path);
+    if (!S_ISREG(written.st_mode) || written.st_uid != ::geteuid())
+        throw Failure(Error::FileAccess, path, Reason::DraftReplaced);
+    if (written.st_nlink != 1)
+        throw Failure(Error::FileAccess, path, Reason::DraftLinked);
+    if (kept)
+        giveAccess(handle, *kept, path);
+    else
+        shareAsFolder(handle, folder, path);
+    if (::fsync(handle) != 0 || ::renameat(folder, draftName, folder, name) != 0)
+        throw accessFailure(target);
+    flushFolder(folder);
+}
+
+/// Replaces the file at `path`, or what it leads to, through the folder that holds it, by what `write` makes there
+/// under the draft's name that it is given.
+void replaceAtPath(const QString& path, AtLink atLink,
+                   const std::function<void(int folder, const QString& target, const QString& draft)>& write) {
+    const QString target = atLink == AtLink::Follow ? behindLink(path) : path;
+    const int folder = openParent(target);
+    if (folder < 0)
+        throw accessFailure(path);
+    const auto closing = qScopeGuard([&] { ::close(folder); });
+    // The drafts of the link's own name too.
+    if (target != path)
+        removeDrafts(path);
+    replaceIn(folder, target, path, [&](const QString& draft) { write(folder, target, draft); });
 }
 
 /// Takes from a folder of this account's the write permission that others have, as an older version may have left.
@@ -91,8 +183,16 @@ QByteArray readFile(const QString& path) {
 }
 
 QByteArray readOwnFile(const QString& path) {
+    const int folder = openParent(path);
+    if (folder < 0)
+        throw errno == ENOENT ? Failure(Error::FileNotFound, path) : accessFailure(path);
+    const auto closing = qScopeGuard([&] { ::close(folder); });
+    return readOwnFileIn(folder, path);
+}
+
+QByteArray readOwnFileIn(int folder, const QString& path) {
     // Not blocked by a pipe in its place; a link is refused by the open itself.
-    const int handle = ::open(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int handle = ::openat(folder, nameOf(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
         const int error = errno;
         throw error == ENOENT ? Failure(Error::FileNotFound, path)
@@ -117,97 +217,84 @@ QByteArray readOwnFile(const QString& path) {
 }
 
 void replaceFile(const QString& path, const QByteArray& content, AtLink atLink) {
-    replaceFileBy(
-        path,
-        [&](const QString& name) {
-            QFile draft(name);
-            if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                throw accessFailure(path, draft.errorString());
-            if (draft.write(content) != content.size() || !draft.flush())
-                throw accessFailure(path, draft.errorString());
-        },
-        atLink);
+    replaceAtPath(path, atLink,
+                  [&](int folder, const QString&, const QString& draft) { writeNew(folder, draft, content, path); });
+}
+
+void replaceFileIn(int folder, const QString& path, const QByteArray& content) {
+    replaceIn(folder, path, path, [&](const QString& draft) { writeNew(folder, draft, content, path); });
 }
 
 void replaceFileBy(const QString& path, const std::function<void(const QString& draft)>& write, AtLink atLink) {
-    const QString target = atLink == AtLink::Follow ? behindLink(path) : path;
-    const std::optional<struct stat> present = entryAt(target);
-    // A link that is replaced is no file whose access counts.
-    const bool replacesFile = present && !S_ISLNK(present->st_mode);
-    if (replacesFile && !S_ISREG(present->st_mode))
-        throw Failure(Error::FileAccess, path, Reason::NotAFile);
-    if (replacesFile && !QFileInfo(target).isWritable())
-        throw accessFailure(path, {}, EACCES);
-    const std::optional<FileAccess> kept = replacesFile ? std::optional(accessOf(target)) : std::nullopt;
-
-    // Not QSaveFile: it overlooks a failed flush, and what a kill leaves of it looks like a user's own backup.
-    removeDrafts(path);
-    const QString draft = newDraftOf(target);
-    const auto tidyUp = qScopeGuard([&] { QFile::remove(draft); });
-    try {
-        write(draft);
-    } catch (const Failure& failure) {
-        // A database that wrote the draft, on a full disk for one: the box names the file that was to be replaced.
-        if (failure.error() != Error::Database)
-            throw;
-        throw Failure(Error::FileAccess, path + " (" + failure.description() + ')', failure.reason());
-    }
-    // Whatever another account that may write the folder has put in the draft's place is no draft of ours; where the
-    // file system keeps no access lists, a failed change of its access would not tell. Nor is the draft under a
-    // second name, through which that account could change the file after the rename.
-    const int handle = ::open(QFile::encodeName(draft), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
-        throw errno == ELOOP ? Failure(Error::FileAccess, path, Reason::DraftReplaced) : accessFailure(path);
-    const auto closing = qScopeGuard([&] { ::close(handle); });
-    struct stat written {};
-    if (::fstat(handle, &written) != 0)
-        throw accessFailure(path);
-    if (!S_ISREG(written.st_mode) || written.st_uid != ::geteuid())
-        throw Failure(Error::FileAccess, path, Reason::DraftReplaced);
-    if (written.st_nlink != 1)
-        throw Failure(Error::FileAccess, path, Reason::DraftLinked);
-    if (kept)
-        giveAccess(handle, *kept, path);
-    else
-        shareAsFolder(handle, parentFolder(target), path);
-    if (::fsync(handle) != 0 || std::rename(QFile::encodeName(draft), QFile::encodeName(target)) != 0)
-        throw accessFailure(target);
-    flushFolderOf(target);
+    replaceAtPath(path, atLink,
+                  [&](int, const QString& target, const QString& draft) { write(parentFolder(target) + '/' + draft); });
 }
 
 QString newDraftOf(const QString& path) {
-    return draftPrefix(path, AtLink::Replace) +
-           QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+    return parentFolder(path) + '/' + newDraftName(QFileInfo(path).fileName());
 }
 
 void removeDrafts(const QString& path) {
-    const QFileInfo prefixes[]{QFileInfo(draftPrefix(path, AtLink::Replace)),
-                               QFileInfo(draftPrefix(path, AtLink::Follow))};
+    // A link leads into another folder, or into the same one under another name.
+    const QString behind = behindLink(path);
+    for (const QString& draftsOf : behind == path ? QStringList{path} : QStringList{path, behind}) {
+        const int folder = openParent(draftsOf);
+        if (folder < 0)
+            continue;
+        removeDraftsIn(folder, draftsOf);
+        ::close(folder);
+    }
+}
+
+void removeDraftsIn(int folder, const QString& path) {
+    const QString prefix = draftPrefix(QFileInfo(path).fileName());
     // Only the digits follow: a longer name that begins alike is the draft of a user whose name begins alike.
     static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9a-f]{8}"));
-    const auto isDraft = [&](const QString& name, const QFileInfo& prefix) {
-        return name.startsWith(prefix.fileName()) && digits.match(name.mid(prefix.fileName().size())).hasMatch();
-    };
-    // A link leads into another folder, or into the same one under another name.
-    const bool oneFolder = prefixes[0].absolutePath() == prefixes[1].absolutePath();
-    for (const QFileInfo& prefix : prefixes) {
-        QDir folder = prefix.dir();
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    const auto closing = qScopeGuard([&] { ::closedir(entries); });
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        struct stat status {};
         // Two accounts may have one name: the draft of another, which may be in progress, is the one it owns.
-        for (const QFileInfo& draft : folder.entryInfoList(QDir::Files | QDir::Hidden))
-            if ((isDraft(draft.fileName(), prefix) || (oneFolder && isDraft(draft.fileName(), prefixes[1]))) &&
-                draft.ownerId() == ::geteuid())
-                folder.remove(draft.fileName());
-        if (oneFolder)
-            return;
+        if (name.startsWith(prefix) && digits.match(name.mid(prefix.size())).hasMatch() &&
+            ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode) &&
+            status.st_uid == ::geteuid())
+            ::unlinkat(folder, entry->d_name, 0);
     }
 }
 
 void moveFile(const QString& from, const QString& to) {
-    QFile file(from);
-    openForReading(file);
-    if (::fsync(file.handle()) != 0 || std::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
+    const int fromFolder = openParent(from);
+    if (fromFolder < 0)
+        throw isMissing(errno) ? Failure(Error::FileNotFound, from) : accessFailure(from);
+    const auto closingFrom = qScopeGuard([&] { ::close(fromFolder); });
+    const int toFolder = openParent(to);
+    if (toFolder < 0)
         throw accessFailure(to);
-    flushFolderOf(to);
+    const auto closingTo = qScopeGuard([&] { ::close(toFolder); });
+    moveFileIn(fromFolder, from, toFolder, to);
+}
+
+void moveFileIn(int fromFolder, const QString& from, int toFolder, const QString& to) {
+    const int handle = ::openat(fromFolder, nameOf(from), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        // A file that cannot be opened for reading lacks the permission to read.
+        const int error = errno;
+        throw error == ENOENT
+            ? Failure(Error::FileNotFound, from)
+            : Failure(Error::FileAccess, from + " (" + qt_error_string(error) + ')',
+                      error == EACCES || error == EPERM ? Reason::NoReadPermission : reasonOfSystemError(error));
+    }
+    const auto closing = qScopeGuard([&] { ::close(handle); });
+    if (::fsync(handle) != 0 || ::renameat(fromFolder, nameOf(from), toFolder, nameOf(to)) != 0)
+        throw accessFailure(to);
+    flushFolder(toFolder);
 }
 
 void refuseDatabase(const QString& path) {
@@ -237,12 +324,26 @@ void refuseDatabase(const QString& path) {
 }
 
 void removeFile(const QString& path) {
-    const std::optional<struct stat> present = entryAt(path);
-    if (!present)
+    const int folder = openParent(path);
+    if (folder < 0 && isMissing(errno))
         return;
-    if (!S_ISLNK(present->st_mode) && (present->st_mode & S_IWUSR) == 0)
+    if (folder < 0)
+        throw accessFailure(path);
+    const auto closing = qScopeGuard([&] { ::close(folder); });
+    removeFileIn(folder, path);
+}
+
+void removeFileIn(int folder, const QString& path) {
+    const QByteArray name = nameOf(path);
+    struct stat present {};
+    if (::fstatat(folder, name, &present, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (isMissing(errno))
+            return;
+        throw accessFailure(path);
+    }
+    if (!S_ISLNK(present.st_mode) && (present.st_mode & S_IWUSR) == 0)
         throw accessFailure(path, {}, EACCES);
-    if (::unlink(QFile::encodeName(path)) != 0)
+    if (::unlinkat(folder, name, 0) != 0)
         throw accessFailure(path);
 }
 

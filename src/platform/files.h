@@ -72,4 +72,13 @@ QString behindLink(const QString& path);
 /// The folder that holds a file or folder, as an absolute path.
 QString parentFolder(const QString& path);
 
+// The same within a folder held open, wherever it lies now. `path` is the entry's path as the run knows it, which
+// boxes name; only its last part is looked up in the folder.
+
+QByteArray readOwnFileIn(int folder, const QString& path);
+void replaceFileIn(int folder, const QString& path, const QByteArray& content);
+void removeDraftsIn(int folder, const QString& path);
+void moveFileIn(int fromFolder, const QString& from, int toFolder, const QString& to);
+void removeFileIn(int folder, const QString& path);
+
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "workspace/baseline.h"
 
+#include "platform/entries.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "workspace/set_aside.h"
@@ -20,24 +21,30 @@ std::vector<DatabaseStamp> baselineBeside(const QString& copy) {
     return stamps;
 }
 
+std::vector<DatabaseStamp> baselineBeside(int folder, const QString& copy) {
+    std::vector<DatabaseStamp> stamps;
+    succeeds([&] { stamps = stampsFromText(readOwnFileIn(folder, baselineOf(copy))); });
+    return stamps;
+}
+
 bool isAmong(const DatabaseStamp& state, const std::vector<DatabaseStamp>& stamps) {
     return std::any_of(stamps.begin(), stamps.end(), [&](const DatabaseStamp& own) { return sameContent(state, own); });
 }
 
-void removeBaseline(const QString& copy) {
-    const QFileInfo kept(baselineOf(copy));
-    if (kept.isSymLink() || kept.isFile())
-        removeFile(kept.filePath());
+void removeBaselineIn(int folder, const QString& copy) {
+    const std::optional<struct stat> kept = linkStatusIn(folder, baselineOf(copy));
+    if (kept && (S_ISLNK(kept->st_mode) || S_ISREG(kept->st_mode)))
+        removeFileIn(folder, baselineOf(copy));
 }
 
-void moveBaseline(const QString& from, const QString& to) {
-    const QFileInfo kept(baselineOf(from));
-    if (!kept.isSymLink() && kept.isFile()) {
-        moveFile(kept.filePath(), baselineOf(to));
+void moveBaselineIn(int fromFolder, const QString& from, int toFolder, const QString& to) {
+    const std::optional<struct stat> kept = linkStatusIn(fromFolder, baselineOf(from));
+    if (kept && S_ISREG(kept->st_mode)) {
+        moveFileIn(fromFolder, baselineOf(from), toFolder, baselineOf(to));
         return;
     }
-    removeBaseline(from);
-    removeBaseline(to);
+    removeBaselineIn(fromFolder, from);
+    removeBaselineIn(toFolder, to);
 }
 
 } // namespace velmora

@@ -17,14 +17,17 @@ QString baselineOf(const QString& copy);
 /// The stamps kept beside a copy. None where they are missing, damaged or cannot be read: any state of the project
 /// may then hold changes of others.
 std::vector<DatabaseStamp> baselineBeside(const QString& copy);
+/// The same beside a copy in the open folder, wherever that lies now.
+std::vector<DatabaseStamp> baselineBeside(int folder, const QString& copy);
 
 /// Whether the state is one of those that the stamps stand for.
 bool isAmong(const DatabaseStamp& state, const std::vector<DatabaseStamp>& stamps);
 
-/// Deletes the stamps kept beside a copy. A folder or the like in their place may stay: it is never read as stamps.
-void removeBaseline(const QString& copy);
+/// Deletes the stamps kept beside a copy in the open folder. A folder or the like in their place may stay: it is never
+/// read as stamps.
+void removeBaselineIn(int folder, const QString& copy);
 
-/// Brings the stamps along with a copy that is moved, or leaves none beside it.
-void moveBaseline(const QString& from, const QString& to);
+/// Brings the stamps along with a copy that is moved between open folders, or leaves none beside it.
+void moveBaselineIn(int fromFolder, const QString& from, int toFolder, const QString& to);
 
 } // namespace velmora

@@ -173,9 +173,9 @@ std::optional<ProjectPlace> placeFromText(const QByteArray& text) {
     return place;
 }
 
-std::optional<ProjectPlace> readOriginNote(const QString& note) {
+std::optional<ProjectPlace> readOriginNote(int folder, const QString& note) {
     std::optional<ProjectPlace> place;
-    succeeds([&] { place = placeFromText(readOwnFile(note)); });
+    succeeds([&] { place = placeFromText(readOwnFileIn(folder, note)); });
     return place;
 }
 

@@ -54,7 +54,7 @@ QByteArray toText(const ProjectPlace& place);
 std::optional<ProjectPlace> placeFromText(const QByteArray& text);
 
 /// The project that the note names, where it is known for certain: the note is a plain file of this account, not a
-/// link, that can be read and is whole. Otherwise none.
-std::optional<ProjectPlace> readOriginNote(const QString& note);
+/// link, that can be read and is whole. Otherwise none. It is looked up in the open folder, wherever that lies now.
+std::optional<ProjectPlace> readOriginNote(int folder, const QString& note);
 
 } // namespace velmora

@@ -10,22 +10,30 @@
 #include "workspace/set_aside.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
 
-/// Whether nothing has the name, or a plain file of this account that has no other name.
-bool isSoleOwnFile(const QString& path) {
-    const std::optional<struct stat> status = linkStatus(path);
-    return !status || (isOwnFile(path) && status->st_nlink == 1);
+/// Whether nothing has the name in the open folder, or a plain file of this account that has no other name.
+bool isSoleOwnFileIn(int folder, const QString& path) {
+    const std::optional<struct stat> status = linkStatusIn(folder, path);
+    return !status || (isOwnFileIn(folder, path) && status->st_nlink == 1);
 }
 
 } // namespace
 
 bool hasWorkSetAside(const QString& workingCopy, const QString& projectDatabase) {
-    return setAsideCopyOf(workingCopy, placeOf(projectDatabase)).has_value();
+    const int folder = ::open(QFile::encodeName(parentFolder(workingCopy)), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const auto closing = qScopeGuard([&] { ::close(folder); });
+    return setAsideCopyOf(folder, workingCopy, placeOf(projectDatabase)).has_value();
 }
 
 WorkingCopy::WorkingCopy(QString programFolder, QString userName)
@@ -44,58 +52,61 @@ QString WorkingCopy::compactionFile() const {
 bool WorkingCopy::chooseProject(const QString& projectDatabase) {
     if (!folder_.isLocked())
         throw Failure(Error::FileAccess, path());
+    // From here on only through the folder that this run holds, wherever it lies now.
     folder_.requireInPlace();
+    const int folder = folder_.handle();
     place_ = placeOf(projectDatabase);
     setAside_.reset();
     strays_.clear();
     // SQLite would follow a link there, or apply another's journal to the copy: such an entry is no part of it.
     for (const char* companion : {"-journal", "-wal", "-shm"})
-        if (const QString beside = path() + companion; !isSoleOwnFile(beside))
-            strays_.push_back({beside, setAsideAsFound(path(), beside)});
+        if (const QString beside = path() + companion; !isSoleOwnFileIn(folder, beside))
+            strays_.push_back({beside, setAsideAsFound(folder_, beside)});
     const QString note = folder_.file(".origin");
-    if (entryExists(path())) {
+    if (entryExistsIn(folder, path())) {
         // Only a plain file of this account, whose note of the same kind names this project, is this project's copy.
-        const std::optional<ProjectPlace> noted = isOwnFile(path()) ? readOriginNote(note) : std::nullopt;
+        const std::optional<ProjectPlace> noted =
+            isOwnFileIn(folder, path()) ? readOriginNote(folder, note) : std::nullopt;
         if (!noted)
-            setAside_ = {{}, setAsideAsFound(path(), path())};
+            setAside_ = {{}, setAsideAsFound(folder_, path())};
         else if (!isCopyOf(*noted, place_))
-            setAside_ = {noted->folder, setAsideCopy(path(), *noted),
+            setAside_ = {noted->folder, setAsideCopy(folder_, *noted),
                          whereCopyIsOffered(*noted, QFileInfo(projectDatabase).fileName())};
         if (!noted)
-            removeBaseline(path());
+            removeBaselineIn(folder, path());
     }
-    if (entryExists(note) && !isOwnFile(note))
-        setAsideAsFound(path(), note);
-    if (!entryExists(path())) {
-        const std::optional<QString> waiting = setAsideCopyOf(path(), place_);
-        const ProjectPlace origin = waiting ? readOriginNote(besideCopy(*waiting, "origin")).value_or(place_) : place_;
+    if (entryExistsIn(folder, note) && !isOwnFileIn(folder, note))
+        setAsideAsFound(folder_, note);
+    if (!entryExistsIn(folder, path())) {
+        const std::optional<CopySetAside> waiting = setAsideCopyOf(folder, path(), place_);
+        const ProjectPlace origin = waiting ? waiting->origin : place_;
         // A leftover must be offered on a full disk too, so nothing is written without need.
-        const std::optional<ProjectPlace> noted = readOriginNote(note);
+        const std::optional<ProjectPlace> noted = readOriginNote(folder, note);
         if (!noted || toText(*noted) != toText(origin))
-            replaceFile(note, toText(origin));
-        if (waiting) {
-            moveDatabase(*waiting, path());
-            moveBaseline(*waiting, path());
-            removeFile(besideCopy(*waiting, "origin"));
-        }
+            replaceFileIn(folder, note, toText(origin));
+        if (waiting)
+            takeBack(folder_, waiting->copy);
     }
 
     project_ = projectDatabase;
     removeLitter();
-    return entryExists(path());
+    return entryExistsIn(folder, path());
 }
 
 void WorkingCopy::removeLitter() const {
+    for (const QString& replaced : {project(), saveLockOf(project())})
+        removeDrafts(replaced);
     // The lock files' too, which a run makes under a draft's name before it puts them in place: the account has no
     // other run at work while this one holds its folder.
-    for (const QString& replaced : {project(), saveLockOf(project()), path(), folder_.file(".origin"),
-                                    baselineOf(path()), folder_.file(".running"), folder_.file(".lock")})
-        removeDrafts(replaced);
-    succeeds([&] { removeDatabase(compactionFile()); });
+    const int folder = folder_.handle();
+    for (const QString& replaced :
+         {path(), folder_.file(".origin"), baselineOf(path()), folder_.file(".running"), folder_.file(".lock")})
+        removeDraftsIn(folder, replaced);
+    succeeds([&] { removeDatabaseIn(folder, compactionFile()); });
 }
 
 bool WorkingCopy::leftoverIsSaved() const {
-    const std::vector<DatabaseStamp> stamps = baselineBeside(path());
+    const std::vector<DatabaseStamp> stamps = baselineBeside(folder_.handle(), path());
     bool saved = false;
     succeeds([&] {
         folder_.requireInPlace();
@@ -117,13 +128,13 @@ void WorkingCopy::keepLeftover() {
     // What the interrupted run began from. Where that is not known, any state of the project may hold changes of
     // others.
     if (ours_)
-        projectAsCopied_ = baselineBeside(path());
+        projectAsCopied_ = baselineBeside(folder_.handle(), path());
 }
 
 void WorkingCopy::copyFromProject() {
     folder_.requireInPlace();
     // Until the new one is written, a leftover has no baseline that it could be compared with.
-    removeBaseline(path());
+    removeBaselineIn(folder_.handle(), path());
     // Opening the source refuses a damaged or foreign file before anything is replaced.
     Connection source;
     openProjectDatabase(source, project());
@@ -146,7 +157,8 @@ float WorkingCopy::megabytes() const {
 
 void WorkingCopy::compact() const {
     requireOurs();
-    compactDatabase(path(), compactionFile());
+    // The folder may have been swapped while SQLite wrote the compacted copy.
+    compactDatabaseIn(folder_.handle(), path(), compactionFile(), [this] { requireOurs(); });
 }
 
 void WorkingCopy::remove() {
@@ -155,14 +167,12 @@ void WorkingCopy::remove() {
     // Only in the folder that this run took, wherever it lies now: what has been put in the place of the copy, or of
     // the folder, meanwhile is nobody's to delete.
     const int folder = folder_.handle();
-    const QString copy = QFileInfo(path()).fileName();
-    if (!isOwnFileIn(folder, copy))
+    if (!isOwnFileIn(folder, path()))
         return;
-    for (const QString& name : {copy, copy + "-journal", copy + "-wal", copy + "-shm"})
-        removeFileIn(folder, name);
-    if (const QString stamps = QFileInfo(baselineOf(path())).fileName(); isOwnFileIn(folder, stamps))
+    removeDatabaseIn(folder, path());
+    if (const QString stamps = baselineOf(path()); isOwnFileIn(folder, stamps))
         removeFileIn(folder, stamps);
-    removeFileIn(folder, QFileInfo(folder_.file(".origin")).fileName());
+    removeFileIn(folder, folder_.file(".origin"));
 }
 
 const QString& WorkingCopy::project() const {

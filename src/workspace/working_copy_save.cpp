@@ -138,7 +138,7 @@ std::optional<Failure> WorkingCopy::keepBaseline(const std::vector<DatabaseStamp
     // Where it cannot be written, the one that is there only makes a resumed run ask once more than it needs to.
     return failureOf([&] {
         folder_.requireInPlace();
-        replaceFile(baselineOf(path()), toText(stamps));
+        replaceFileIn(folder_.handle(), baselineOf(path()), toText(stamps));
     });
 }
 
@@ -149,7 +149,7 @@ void WorkingCopy::keepOrigin() {
         const ProjectPlace now = placeOf(project());
         if (now.isFolderAndFileOf(place_))
             place_ = now;
-        replaceFile(folder_.file(".origin"), toText(place_));
+        replaceFileIn(folder_.handle(), folder_.file(".origin"), toText(place_));
     });
 }
 

@@ -1,5 +1,5 @@
-// Takes the place of the system's rename and renameat2 for the whole test program, and runs a `BeforeRename`'s
-// action before the rename that it waits for.
+// Takes the place of the system's rename, renameat and renameat2 for the whole test program, and runs a
+// `BeforeRename`'s action before the rename that it waits for.
 
 #include "support/before_rename.h"
 
@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
+#include <unistd.h>
 #include <utility>
 
 namespace velmora {
@@ -45,9 +46,19 @@ bool BeforeRename::happened() const {
     return waiting().happened;
 }
 
+/// The path of a name in an open folder, as that folder's path is now.
+QByteArray pathIn(int folder, const char* name) {
+    if (folder == AT_FDCWD || name[0] == '/')
+        return name;
+    QByteArray open(4096, '\0');
+    const ssize_t size =
+        ::readlink(("/proc/self/fd/" + QByteArray::number(folder)).constData(), open.data(), open.size());
+    return size < 0 ? QByteArray(name) : open.left(size) + '/' + name;
+}
+
 /// Runs the action once, where the rename moves a file to or from its path, and returns what it returns; 0 for every
 /// other rename, the action's own too.
-int beforeRenaming(const char* from, const char* to) {
+int beforeRenaming(const QByteArray& from, const QByteArray& to) {
     std::function<int()> action;
     {
         const std::lock_guard lock(waiting().mutex);
@@ -67,11 +78,23 @@ extern "C" {
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
     static auto* const real =
         reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(::dlsym(RTLD_NEXT, "renameat2"));
-    if (const int error = velmora::beforeRenaming(from, to); error != 0) {
+    if (const int error = velmora::beforeRenaming(velmora::pathIn(fromFolder, from), velmora::pathIn(toFolder, to));
+        error != 0) {
         errno = error;
         return -1;
     }
     return real(fromFolder, from, toFolder, to, flags);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    static auto* const real =
+        reinterpret_cast<int (*)(int, const char*, int, const char*)>(::dlsym(RTLD_NEXT, "renameat"));
+    if (const int error = velmora::beforeRenaming(velmora::pathIn(fromFolder, from), velmora::pathIn(toFolder, to));
+        error != 0) {
+        errno = error;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to);
 }
 
 int rename(const char* from, const char* to) noexcept {

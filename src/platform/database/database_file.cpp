@@ -15,6 +15,7 @@
 #include <future>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +94,14 @@ void settle(const QString& path) {
 void removeCompanions(const QString& path) {
     for (const char* ending : companions)
         removeFile(path + ending);
+}
+
+/// The folder that holds `path`, held open for work relative to it.
+int parentOf(const QString& path) {
+    const int folder = ::open(QFile::encodeName(parentFolder(path)), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        throw Failure(Error::FileAccess, path + " (" + qt_error_string(errno) + ')', reasonOfSystemError(errno));
+    return folder;
 }
 
 /// The size of the change time at the end of an identity, which a rename alone sets anew.
@@ -203,12 +212,22 @@ DatabaseStamp copyDatabase(Connection& from, const QString& to,
 }
 
 void moveDatabase(const QString& from, const QString& to) {
+    const int fromFolder = parentOf(from);
+    const auto closingFrom = qScopeGuard([&] { ::close(fromFolder); });
+    const int toFolder = parentOf(to);
+    const auto closingTo = qScopeGuard([&] { ::close(toFolder); });
+    moveDatabaseIn(fromFolder, from, toFolder, to);
+}
+
+void moveDatabaseIn(int fromFolder, const QString& from, int toFolder, const QString& to) {
     settle(from);
     settle(to);
-    removeCompanions(to);
-    moveFile(from, to);
-    if (QFile::exists(companionOf(from, "-journal")))
-        moveFile(companionOf(from, "-journal"), companionOf(to, "-journal"));
+    for (const char* ending : companions)
+        removeFileIn(toFolder, to + ending);
+    moveFileIn(fromFolder, from, toFolder, to);
+    if (struct stat journal{};
+        ::fstatat(fromFolder, QFile::encodeName(QFileInfo(from).fileName() + "-journal"), &journal, 0) == 0)
+        moveFileIn(fromFolder, from + "-journal", toFolder, to + "-journal");
 }
 
 void removeDatabase(const QString& path) {
@@ -217,12 +236,26 @@ void removeDatabase(const QString& path) {
         removeFile(path + ending);
 }
 
+void removeDatabaseIn(int folder, const QString& path) {
+    removeFileIn(folder, path);
+    for (const char* ending : companions)
+        removeFileIn(folder, path + ending);
+}
+
 void compactDatabase(const QString& path, const QString& scratch) {
-    removeDatabase(scratch);
-    const auto tidyUp = qScopeGuard([&] { succeeds([&] { removeDatabase(scratch); }); });
+    const int folder = parentOf(path);
+    const auto closing = qScopeGuard([&] { ::close(folder); });
+    compactDatabaseIn(folder, path, scratch, [] {});
+}
+
+void compactDatabaseIn(int folder, const QString& path, const QString& scratch,
+                       const std::function<void()>& beforeMove) {
+    removeDatabaseIn(folder, scratch);
+    const auto tidyUp = qScopeGuard([&] { succeeds([&] { removeDatabaseIn(folder, scratch); }); });
     // The copy that SQLite writes has a rollback journal, whatever journal the compacted database has.
     Connection(path).execute("VACUUM INTO ?", {scratch});
-    moveDatabase(scratch, path);
+    beforeMove();
+    moveDatabaseIn(folder, scratch, folder, path);
 }
 
 DatabaseHold::DatabaseHold(const QString& path, Kind kind) : file_(path) {

@@ -38,9 +38,14 @@ DatabaseStamp copyDatabase(Connection& from, const QString& to,
 
 /// Renames a closed database within one file system. The changes of a write-ahead log go into the file first.
 void moveDatabase(const QString& from, const QString& to);
+/// The same between folders held open, wherever they lie now; `from` and `to` are the paths as the run knows them.
+/// The changes of a write-ahead log go in through those paths, which the caller must have checked to lead there.
+void moveDatabaseIn(int fromFolder, const QString& from, int toFolder, const QString& to);
 
 /// Deletes a closed database, if there is one, and its journal; a link is deleted itself.
 void removeDatabase(const QString& path);
+/// The same in a folder held open, wherever it lies now.
+void removeDatabaseIn(int folder, const QString& path);
 
 /// Keeps every other connection, of this process or another, from committing to a database while it lives, and a
 /// `Shared` hold lets none begin to, so that its stamp stays true. An `Exclusive` hold keeps others from reading a
@@ -69,5 +74,9 @@ private:
 
 /// Writes the content of a closed database to `scratch` without its unused space, then moves that in its place.
 void compactDatabase(const QString& path, const QString& scratch);
+/// The same for a database and scratch in a folder held open, wherever it lies now. SQLite reads and writes them
+/// through their paths; `beforeMove` may refuse, by throwing, to move the scratch into the database's place.
+void compactDatabaseIn(int folder, const QString& path, const QString& scratch,
+                       const std::function<void()>& beforeMove);
 
 } // namespace velmora
