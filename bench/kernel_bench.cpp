@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "many_strips.h"
 
 #include "kernel/clsBERECHNEN.h"
 #include "store/example_records.h"
@@ -12,14 +13,6 @@
 
 namespace velmora::bench {
 namespace {
-
-/// The example pile in one pass of about so many strips.
-RecordInput withStrips(int strips) {
-    RecordInput input = examplePile().input;
-    input.settings.KRIT = Iteration::None;
-    input.settings.DEZMAX = input.settings.H0 / static_cast<float>(strips);
-    return input;
-}
 
 /// Includes removing the results of the calculation before.
 double calculationTime(TestRun& test, const RecordInput& input) {
@@ -94,8 +87,8 @@ void manyStrips(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         TestRun small, large;
         resetPeakMemory();
-        const double tenth = calculationTime(small, withStrips(2'000));
-        const double whole = calculationTime(large, withStrips(20'000));
+        const double tenth = calculationTime(small, pileOfStrips(2'000));
+        const double whole = calculationTime(large, pileOfStrips(20'000));
         state.counters["20,000 strips [ms]"] = whole;
         expectAtMost(state, "20,000 strips: peak memory [MB]", peakMegabytes(), 150);
         expectAtMost(state, "20,000 strips / plain inserts", whole / plainInsertTime(large), 3);
@@ -106,7 +99,7 @@ VELMORA_BENCHMARK(manyStrips);
 
 void manyPasses(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        RecordInput input = withStrips(100);
+        RecordInput input = pileOfStrips(100);
         input.settings.KRIT = Iteration::Pivot;
         input.settings.DELH2 = 0.007f; // about 100 passes
         TestRun test;

@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "many_strips.h"
 
 #include "kernel/clsBERECHNEN.h"
 #include "pages/document.h"
@@ -71,10 +72,7 @@ VELMORA_BENCHMARK(examplePages);
 
 void pagesOfManyStrips(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        RecordInput input = examplePile().input;
-        input.settings.KRIT = Iteration::None;
-        input.settings.DEZMAX = input.settings.H0 / 20'000;
-        PagesRun test(input);
+        PagesRun test(pileOfStrips(20'000));
         const double calculation = bestTime([&] { test.calculate(); });
         const double load = test.loadTime();
         state.counters["load [ms]"] = load;
