@@ -51,8 +51,8 @@ struct AsideFolder {
     int handle = -1;
 };
 
-/// The folder for copies set aside, made where it is missing. Anything but a folder of this account is refused: what
-/// is put there must stay where this account alone decides about it.
+/// Refuses the folder for copies set aside where it is anything but a folder of this account: what is put there must
+/// stay where this account alone decides about it.
 void requireOwn(const AsideFolder& aside, int account) {
     if (aside.handle >= 0)
         return;
