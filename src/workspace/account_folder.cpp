@@ -104,10 +104,16 @@ QString AccountFolder::file(const char* ending) const {
     return path() + '/' + programName + ending;
 }
 
+QString AccountFolder::heldFile(const char* ending) const {
+    // The system's name of the open folder leads into that very folder, whatever lies under its path now.
+    const QString held = "/proc/self/fd/" + QString::number(handle());
+    return QFileInfo(held).isDir() ? held + '/' + programName + ending : file(ending);
+}
+
 bool AccountFolder::lock(User& user) {
-    if (!running_.tryLock(file(".running")))
+    if (!running_.tryLock(heldFile(".running"), file(".running")))
         return false;
-    for (auto waited = 0ms; !files_.tryLock(file(".lock")); waited += lockRetryInterval) {
+    for (auto waited = 0ms; !files_.tryLock(heldFile(".lock"), file(".lock")); waited += lockRetryInterval) {
         if (waited >= longestClosing) {
             running_.unlock();
             return false;
@@ -128,7 +134,7 @@ void AccountFolder::unlock() {
 
 bool AccountFolder::unlessInUse(const std::function<void()>& change) {
     FileLock running;
-    if (!running.tryLock(file(".running")))
+    if (!running.tryLock(heldFile(".running"), file(".running")))
         return false;
     change();
     return true;

@@ -99,6 +99,20 @@ protected:
     QByteArray another;
 };
 
+TEST_F(SwappedFolder, ARunTakesItsLocksInTheFolderThatItHoldsAndKeepsOthersOutOfIt) {
+    AccountFolder taken(programFolder, frmMAIN::BENUTZER());
+    taken.path();
+    swap();
+    ASSERT_TRUE(taken.lock(user));
+    expectOtherProjectUntouched();
+    EXPECT_TRUE(QFile::exists(held() + "/VELMORA.running"));
+    EXPECT_TRUE(QFile::exists(held() + "/VELMORA.lock"));
+    putBack();
+    // The folder is where it was, and in use.
+    EXPECT_FALSE(AccountFolder(programFolder, frmMAIN::BENUTZER()).unlessInUse([] {}));
+    taken.unlock();
+}
+
 // Right after the first check, the move is refused at the check before it; right after that check, it is made in the
 // held folder.
 
