@@ -111,9 +111,9 @@ QString AccountFolder::heldFile(const char* ending) const {
 }
 
 bool AccountFolder::lock(User& user) {
-    if (!running_.tryLock(heldFile(".running"), file(".running")))
+    if (!running_.tryLock(heldFile(".running"), path()))
         return false;
-    for (auto waited = 0ms; !files_.tryLock(heldFile(".lock"), file(".lock")); waited += lockRetryInterval) {
+    for (auto waited = 0ms; !files_.tryLock(heldFile(".lock"), path()); waited += lockRetryInterval) {
         if (waited >= longestClosing) {
             running_.unlock();
             return false;
@@ -134,7 +134,7 @@ void AccountFolder::unlock() {
 
 bool AccountFolder::unlessInUse(const std::function<void()>& change) {
     FileLock running;
-    if (!running.tryLock(heldFile(".running"), file(".running")))
+    if (!running.tryLock(heldFile(".running"), path()))
         return false;
     change();
     return true;

@@ -52,7 +52,7 @@ private:
     /// Makes the folder where there is none; what is there already is checked apart.
     static void makeOwnFolder(const QString& path);
     /// A file of the program's in the folder held open, as a path that leads there wherever the folder lies now, for
-    /// the locks; `file` where the system names no open folders.
+    /// the locks, whose boxes name the folder; `file` where the system names no open folders.
     QString heldFile(const char* ending) const;
     /// Opens the folder, which must be this account's own and no link.
     void hold(const QString& path) const;
