@@ -3,61 +3,38 @@
 
 #include "support/after_looking.h"
 
+#include "support/moment.h"
+
 #include <cerrno>
 #include <dlfcn.h>
-#include <mutex>
 #include <sys/stat.h>
-#include <utility>
 
 namespace velmora {
 namespace {
 
-struct Waiting {
-    std::mutex mutex;
-    QByteArray path; ///< empty while no `AfterLooking` waits
-    std::function<void()> action;
-    int passing = 0;
-    bool happened = false;
-};
-
-Waiting& waiting() {
-    static Waiting state;
-    return state;
+Moment<void>& moment() {
+    static Moment<void> waiting;
+    return waiting;
 }
 
 } // namespace
 
 AfterLooking::AfterLooking(const QByteArray& path, std::function<void()> action, int passing) {
-    const std::lock_guard lock(waiting().mutex);
-    waiting().path = path;
-    waiting().action = std::move(action);
-    waiting().passing = passing;
-    waiting().happened = false;
+    moment().arm(path, std::move(action), passing);
 }
 
 AfterLooking::~AfterLooking() {
-    const std::lock_guard lock(waiting().mutex);
-    waiting().path.clear();
-    waiting().action = {};
+    moment().disarm();
 }
 
 bool AfterLooking::happened() const {
-    const std::lock_guard lock(waiting().mutex);
-    return waiting().happened;
+    return moment().happened();
 }
 
 /// Runs the action once, after the look at its path that it waits for.
 void afterLooking(const char* path) {
-    std::function<void()> action;
-    {
-        const std::lock_guard lock(waiting().mutex);
-        Waiting& state = waiting();
-        if (state.path.isEmpty() || state.happened || state.path != path || state.passing-- > 0)
-            return;
-        state.happened = true;
-        action = std::move(state.action);
-    }
-    action();
+    if (const std::function<void()> action = moment().take(path))
+        action();
 }
 
 } // namespace velmora

@@ -3,47 +3,34 @@
 
 #include "support/before_rename.h"
 
+#include "support/moment.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <mutex>
 #include <unistd.h>
-#include <utility>
 
 namespace velmora {
 namespace {
 
-struct Waiting {
-    std::mutex mutex;
-    QByteArray path; ///< empty while no `BeforeRename` waits
-    std::function<int()> action;
-    bool happened = false;
-};
-
-Waiting& waiting() {
-    static Waiting state;
-    return state;
+Moment<int>& moment() {
+    static Moment<int> waiting;
+    return waiting;
 }
 
 } // namespace
 
 BeforeRename::BeforeRename(const QByteArray& path, std::function<int()> action) {
-    const std::lock_guard lock(waiting().mutex);
-    waiting().path = path;
-    waiting().action = std::move(action);
-    waiting().happened = false;
+    moment().arm(path, std::move(action));
 }
 
 BeforeRename::~BeforeRename() {
-    const std::lock_guard lock(waiting().mutex);
-    waiting().path.clear();
-    waiting().action = {};
+    moment().disarm();
 }
 
 bool BeforeRename::happened() const {
-    const std::lock_guard lock(waiting().mutex);
-    return waiting().happened;
+    return moment().happened();
 }
 
 /// The path of a name in an open folder, as that folder's path is now.
@@ -59,16 +46,8 @@ QByteArray pathIn(int folder, const char* name) {
 /// Runs the action once, where the rename moves a file to or from its path, and returns what it returns; 0 for every
 /// other rename, the action's own too.
 int beforeRenaming(const QByteArray& from, const QByteArray& to) {
-    std::function<int()> action;
-    {
-        const std::lock_guard lock(waiting().mutex);
-        Waiting& state = waiting();
-        if (state.path.isEmpty() || state.happened || (state.path != from && state.path != to))
-            return 0;
-        state.happened = true;
-        action = std::move(state.action);
-    }
-    return action();
+    const std::function<int()> action = moment().take(from.constData(), to.constData());
+    return action ? action() : 0;
 }
 
 } // namespace velmora
